@@ -221,8 +221,17 @@ QString writeLink(const board::Exercise &exercise, const Request &request, const
 
 int WriteFiles(const board::Exercise &exercise, const Request &request)
 {
-    const QString link = web::PuzzleLink(
-        request.player.value_or(QString::fromUtf8(build::playerAddress)), web::LinkText(exercise));
+    const QString player = request.player.value_or(QString::fromUtf8(build::playerAddress));
+    const QString link = web::PuzzleLink(player, web::LinkText(exercise));
+    if ((request.link || request.qr || request.sheetCode) && web::IsExampleAddress(player)) {
+        std::fprintf(
+            stderr, "acronym: %s\n",
+            qUtf8Printable(QCoreApplication::translate(
+                               "acronym", "The link leads to %1, an address kept for examples, "
+                                          "where no player is: build with "
+                                          "-DACRONYM_PLAYER_URL=ADDRESS, or give --player URL.")
+                               .arg(player)));
+    }
     QString error = writeSheets(exercise, request, link);
     if (error.isEmpty()) {
         error = writePages(exercise, request);

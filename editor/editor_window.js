@@ -20,20 +20,23 @@ const keptPicture = "picture:"; // before a picture's id, as IndexedDB keeps it
 const playerKey = "acronym.player.1";
 const sheetCodeKey = "acronym.sheet-qr.1";
 
-// The QR code (Debian's qrcode-generator) that holds the whole of `text`, at the highest level of
-// error correction that lets it fit; none when it is too long for any.
+// The QR code (Debian's qrcode-generator) that holds the whole of `text` in the fewest modules, so
+// the largest ones on a screen: the lowest version that holds it at level L, then the highest level
+// that this version still holds it at. None when it is too long for any.
 function qrCodeOf(text) {
-  for (const level of ["H", "Q", "M", "L"]) {
+  const made = (version, level) => {
     try {
-      const code = qrcode(0, level);
+      const code = qrcode(version, level);
       code.addData(text, "Byte");
       code.make();
       return code;
     } catch {
-      // Too long at this level: a lower one holds more.
+      return null; // too long for this version at this level
     }
-  }
-  return null;
+  };
+  const smallest = made(0, "L");
+  const version = smallest && (smallest.getModuleCount() - 17) / 4;
+  return smallest && (made(version, "H") ?? made(version, "Q") ?? made(version, "M") ?? smallest);
 }
 
 // A phone's photo is a few MiB; what is far larger is no photo that a puzzle needs.

@@ -294,11 +294,11 @@ class Parser {
 }
 
 // Reads a puzzle from the bytes of a file; `fileName` only names it in messages, and `files` is a
-// Map of the picture files given with it, by name. Returns the exercise and the encoding that the
-// text was read in; throws PuzzleError as the program refuses, but for a picture that does not
-// decode, which checkedPuzzle finds.
-function parsePuzzle(bytes, fileName, files) {
-  const text = decodeText(bytes);
+// Map of the picture files given with it, by name. `text` is the bytes decoded, where their
+// encoding is known beforehand. Returns the exercise and the encoding that the text was read in;
+// throws PuzzleError as the program refuses, but for a picture that does not decode, which
+// checkedPuzzle finds.
+function parsePuzzle(bytes, fileName, files, text = decodeText(bytes)) {
   if (text.badLine > 0) {
     throw new PuzzleError(fileName, text.badLine, text.problem);
   }

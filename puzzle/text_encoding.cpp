@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace puzzle {
@@ -227,6 +228,27 @@ DecodedText DecodeText(QByteArrayView bytes)
         return decodeLines(Encoding::Utf8, lines);
     }
     return decodeWindows1251(lines);
+}
+
+std::optional<QByteArray> Windows1251(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x80) {
+            bytes += static_cast<char>(code);
+        } else if (code >= 0x0410 && code <= 0x044F) {
+            bytes += static_cast<char>(0xC0 + code - 0x0410);
+        } else if (const auto *found =
+                       std::find(windows1251High.begin(), windows1251High.end(), code);
+                   code != unassigned && found != windows1251High.end()) {
+            bytes += static_cast<char>(0x80 + (found - windows1251High.begin()));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 } // namespace puzzle

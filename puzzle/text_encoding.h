@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace puzzle {
 
@@ -37,5 +38,9 @@ struct DecodedText
 /// it is taken as UTF-8 when one of its lines is valid UTF-8 beyond ASCII, or when its well-formed
 /// multi-byte sequences are at least as many as its stray bytes.
 DecodedText DecodeText(QByteArrayView bytes);
+
+/// The text in windows-1251, a byte a character, or nothing when one of its characters has no
+/// place there. Any Bulgarian text has.
+std::optional<QByteArray> Windows1251(QStringView text);
 
 } // namespace puzzle

@@ -467,6 +467,10 @@
         <source>With --worksheet, end the worksheet with the QR code of the puzzle&apos;s link, to play it on a phone.</source>
         <translation>С --worksheet работният лист завършва с QR кода на връзката към пъзела, за да се играе на телефон.</translation>
     </message>
+    <message>
+        <source>The link leads to %1, an address kept for examples, where no player is: build with -DACRONYM_PLAYER_URL=ADDRESS, or give --player URL.</source>
+        <translation>Връзката води към %1, адрес само за примери, на който няма играч: компилирайте с -DACRONYM_PLAYER_URL=АДРЕС или дайте --player URL.</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>

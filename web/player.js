@@ -10,12 +10,19 @@
 // why a link cannot be played.
 async function linkedExercise() {
   const fragment = location.hash.slice(1) || document.getElementById("built-in").textContent;
-  const bytes = await linkedBytes(fragment);
+  const { bytes, encoding } = await linkedBytes(fragment);
+  // Version 1 is read as a file is, so that every link given out plays as it always has.
+  const text = encoding === "UTF-8" ? decodeText(bytes) : decodeWindows1251(byteLines(bytes));
   try {
-    return parsePuzzle(bytes, "връзката").exercise;
+    return parsePuzzle(bytes, "връзката", undefined, text).exercise;
   } catch (error) {
     throw new Error(`Пъзелът във връзката не може да се играе: ${error.line > 0 ? `ред ${error.line}: ` : ""}${error.reason}`);
   }
+}
+
+// A link carries no pictures: the page has no reader of them, and refuses a picture line.
+function readPictureName() {
+  return "картините не влизат във връзка";
 }
 
 // Another link in the same tab is another puzzle.

@@ -4,7 +4,9 @@
 #include "puzzle_link.h"
 
 #include "draft.h"
+#include "text_encoding.h"
 
+#include <QUrl>
 #include <algorithm>
 #include <zlib.h>
 
@@ -32,6 +34,10 @@ QByteArray deflated(const QByteArray &bytes)
     return packed;
 }
 
+// The domains that are kept for examples and documents, and never serve a page of ours.
+const QLatin1String exampleDomains[] = {QLatin1String("example.org"), QLatin1String("example.com"),
+                                        QLatin1String("example.net")};
+
 } // namespace
 
 QByteArray LinkText(const board::Exercise &exercise)
@@ -45,9 +51,19 @@ QByteArray LinkText(const board::Exercise &exercise)
 
 QString PuzzleLink(const QString &player, const QByteArray &text)
 {
-    return player + u'#' + QLatin1String(linkVersion) + u'.' +
-           QString::fromLatin1(deflated(text).toBase64(QByteArray::Base64UrlEncoding |
-                                                       QByteArray::OmitTrailingEquals));
+    const std::optional<QByteArray> narrow = puzzle::Windows1251(QString::fromUtf8(text));
+    return player + u'#' + QLatin1String(narrow ? windows1251Version : utf8Version) + u'.' +
+           QString::fromLatin1(
+               deflated(narrow.value_or(text))
+                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+bool IsExampleAddress(const QString &player)
+{
+    const QString host = QUrl(player.trimmed()).host().toLower();
+    return std::any_of(std::begin(exampleDomains), std::end(exampleDomains), [&host](auto domain) {
+        return host == domain || host.endsWith(u'.' + domain);
+    });
 }
 
 bool HasPictures(const board::Exercise &exercise)

@@ -19,26 +19,26 @@ std::variant<QrCode, QString> QrCodeOf(const QString &text)
 {
     using qrcodegen::QrCode;
     const QByteArray bytes = text.toUtf8();
-    for (const QrCode::Ecc level :
-         {QrCode::Ecc::HIGH, QrCode::Ecc::QUARTILE, QrCode::Ecc::MEDIUM, QrCode::Ecc::LOW}) {
-        try {
-            const QrCode made =
-                QrCode::encodeBinary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), level);
-            web::QrCode code{made.getSize(), {}};
-            for (int y = 0; y < code.size; ++y) {
-                for (int x = 0; x < code.size; ++x) {
-                    code.dark.push_back(made.getModule(x, y));
-                }
+    try {
+        // The fewest modules, so the largest ones on a screen: the lowest version that holds the
+        // text at level L, then the highest level that this version still holds it at.
+        const QrCode made = QrCode::encodeSegments(
+            {qrcodegen::QrSegment::makeBytes(
+                std::vector<std::uint8_t>(bytes.begin(), bytes.end()))},
+            QrCode::Ecc::LOW, QrCode::MIN_VERSION, QrCode::MAX_VERSION, -1, true);
+        web::QrCode code{made.getSize(), {}};
+        for (int y = 0; y < code.size; ++y) {
+            for (int x = 0; x < code.size; ++x) {
+                code.dark.push_back(made.getModule(x, y));
             }
-            return code;
-        } catch (const qrcodegen::data_too_long &) {
-            continue;
         }
+        return code;
+    } catch (const qrcodegen::data_too_long &) {
+        return QCoreApplication::translate(
+                   "web", "the link is %1 characters long, and a QR code holds at most 2953: "
+                          "shorter instructions and explanations make it shorter")
+            .arg(bytes.size());
     }
-    return QCoreApplication::translate(
-               "web", "the link is %1 characters long, and a QR code holds at most 2953: "
-                      "shorter instructions and explanations make it shorter")
-        .arg(text.toUtf8().size());
 }
 
 QImage QrImage(const QrCode &code, int module)

@@ -18,8 +18,8 @@ struct QrCode
     std::vector<bool> dark;
 };
 
-/// The QR code that holds the whole of `text`, at the highest level of error correction that
-/// lets it fit, or why there is none: the text is too long for any QR code.
+/// The QR code that holds the whole of `text` in the fewest modules, at the highest level of error
+/// correction that those modules allow, or why there is none: the text is too long for any QR code.
 std::variant<QrCode, QString> QrCodeOf(const QString &text);
 
 /// The code as a picture: each module `module` pixels square, with the quiet zone of four modules

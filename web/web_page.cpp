@@ -136,12 +136,13 @@ QString PlayerPage(const board::Exercise &builtIn)
             .replace(QStringLiteral("id=\"exercise\">@EXERCISE@"),
                      QStringLiteral("id=\"built-in\">@LINK@"));
     const QString style = gameStyle() + parts::resource(QStringLiteral("web/player.css"));
+    // The reader without pictures, which a link never carries.
     const QString script =
-        gameScript() + parts::compactScript(parts::resource(QStringLiteral("web/qrcode.js"))) +
+        gameScript() +
         parts::compactScript(parts::resources(
-            {QStringLiteral("puzzle/text_encoding.js"), QStringLiteral("puzzle/pictures.js"),
-             QStringLiteral("puzzle/puzzle_file.js"), QStringLiteral("web/web_page.js"),
-             QStringLiteral("web/puzzle_link.js"), QStringLiteral("web/player.js")}));
+            {QStringLiteral("puzzle/text_encoding.js"), QStringLiteral("puzzle/puzzle_file.js"),
+             QStringLiteral("web/web_page.js"), QStringLiteral("web/puzzle_link.js"),
+             QStringLiteral("web/player.js")}));
     const QString link = PuzzleLink({}, LinkText(builtIn));
     return parts::filled(parts::piecesOf(page),
                          {{QStringLiteral("POLICY"), policy(script, style)},

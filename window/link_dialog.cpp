@@ -58,6 +58,11 @@ LinkDialog::LinkDialog(const board::Exercise &exercise, QWidget *parent)
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Адрес на играча:"), m_player);
+    m_example = new QLabel(QStringLiteral(
+        "Този адрес е само за пример: на него няма играч. Напишете адреса, на който сте качили "
+        "играча."));
+    m_example->setWordWrap(true);
+    fields->addRow(m_example);
     fields->addRow(QStringLiteral("Връзка:"), m_shown);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -90,6 +95,9 @@ void LinkDialog::showLink()
     const QString player = m_player->text().trimmed();
     QSettings().setValue(playerKey, player);
     m_link = web::PuzzleLink(player, m_text);
+    const bool example = web::IsExampleAddress(player);
+    m_example->setVisible(example);
+    m_player->setAccessibleDescription(example ? m_example->text() : QString());
     m_shown->setPlainText(m_link);
     const auto code = web::QrCodeOf(m_link);
     if (const auto *made = std::get_if<web::QrCode>(&code)) {

@@ -36,6 +36,7 @@ private:
     QString m_link;
     QString m_folder; // where a QR code went last
     QLineEdit *m_player = nullptr;
+    QLabel *m_example = nullptr; // says that the player's address is only an example
     QPlainTextEdit *m_shown = nullptr;
     QLabel *m_code = nullptr;
     QPushButton *m_save = nullptr;

@@ -40,6 +40,16 @@ async function playerAt(link, timeout = 5000) {
   return { tab, trouble };
 }
 
+// The text that a link carries, unpacked and decoded as its version says, by the page in `tab`.
+const carriedBy = (tab, link) =>
+  tab.evaluate(async (link) => {
+    const { bytes, encoding } = await linkedBytes(link.slice(link.indexOf("#") + 1));
+    return new TextDecoder(encoding).decode(bytes);
+  }, link);
+
+// What the player's page shows of the puzzle that it plays.
+const shownIn = (tab) => tab.evaluate(() => ({ title: document.querySelector("h1").textContent, words: [...document.querySelectorAll("#words [role=option]")].map((row) => row.textContent) }));
+
 // The editor's page, where the pages' writer of links lives.
 async function editorTab() {
   acronym(["--html-editor", join(folder, "link-editor.html")]);
@@ -70,16 +80,28 @@ test("carries the shared texts in the program's links and the editor page's, and
     );
     assert.equal(text, puzzle.carries, `${puzzle.name}: the page's text`);
     for (const link of [programs, pages]) {
-      const carried = await editor.evaluate(async (link) => new TextDecoder().decode(await linkedBytes(link.slice(link.indexOf("#") + 1))), link);
-      assert.equal(carried, puzzle.carries, `${puzzle.name}: ${link === pages ? "the page's" : "the program's"} link`);
+      const whose = `${puzzle.name}: ${link === pages ? "the page's" : "the program's"} link`;
+      assert.ok(link.startsWith(`${player}#${puzzle.version}.`), whose);
+      assert.equal(await carriedBy(editor, link), puzzle.carries, whose);
       const { tab, trouble } = await playerAt(link);
-      const shown = await tab.evaluate(() => ({ title: document.querySelector("h1").textContent, words: [...document.querySelectorAll("#words [role=option]")].map((row) => row.textContent) }));
-      assert.deepEqual(shown, { title: exercise.title, words: exercise.words }, puzzle.name);
+      assert.deepEqual(await shownIn(tab), { title: exercise.title, words: exercise.words }, puzzle.name);
       assert.deepEqual(trouble, [], puzzle.name);
       await tab.close();
     }
   }
   assert.ok(served.length > 0 && served.every((url) => url === "/player.html"), `${served}`);
+  await editor.close();
+});
+
+test("plays the links of version 1 given out before, as they played then", async () => {
+  const editor = await editorTab();
+  for (const old of links.old) {
+    const text = old.text ?? readFileSync(join(root, old.file), "utf8");
+    const exercise = await editor.evaluate((text) => parsePuzzle(new TextEncoder().encode(text), "p.acronym").exercise, text);
+    const { tab, trouble } = await playerAt(`${player}#${old.fragment}`);
+    assert.deepEqual([await shownIn(tab), trouble], [{ title: exercise.title, words: exercise.rows.words }, []], old.name);
+    await tab.close();
+  }
   await editor.close();
 });
 
@@ -121,8 +143,7 @@ test("gives the puzzle being made in the editor's page as a link whose QR code c
   assert.equal(await tab.$eval("#share-pictures", (note) => note.hidden), false);
   await (await tab.$("#qr img")).screenshot({ path: join(folder, "editor-qr.png") });
   const link = execFileSync("zbarimg", ["--quiet", "--raw", join(folder, "editor-qr.png")], { encoding: "utf8" }).trim();
-  const carried = await tab.evaluate(async (link) => new TextDecoder().decode(await linkedBytes(link.slice(link.indexOf("#") + 1))), link);
-  assert.equal(carried, saved.split("\n").filter((line) => !/^(#|картина:)/.test(line)).join("\n"));
+  assert.equal(await carriedBy(tab, link), saved.split("\n").filter((line) => !/^(#|картина:)/.test(line)).join("\n"));
   assert.deepEqual([await violations(tab), trouble], [[], []]);
   await tab.close();
 });

@@ -5,6 +5,7 @@
 #include "puzzle_file.h"
 #include "puzzle_link.h"
 #include "qr_code.h"
+#include "text_encoding.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -50,6 +51,8 @@ private slots:
     void carriesTheSharedTexts_data();
     void carriesTheSharedTexts();
     void codesWhatFits();
+    void knowsExampleAddresses_data();
+    void knowsExampleAddresses();
 };
 
 void LinkTest::carriesTheSharedTexts_data()
@@ -77,20 +80,41 @@ void LinkTest::carriesTheSharedTexts()
     const QByteArray text = web::LinkText(exercise);
     QCOMPARE(QString::fromUtf8(text), puzzle["carries"].toString());
     const QString link = web::PuzzleLink(QStringLiteral("https://example.org/player.html"), text);
-    QVERIFY(link.startsWith(QStringLiteral("https://example.org/player.html#1.")));
-    QCOMPARE(carried(link), text);
+    const int version = puzzle["version"].toInt();
+    QVERIFY(link.startsWith(QStringLiteral("https://example.org/player.html#%1.").arg(version)));
+    QCOMPARE(carried(link), version == 2 ? *puzzle::Windows1251(QString::fromUtf8(text)) : text);
     QCOMPARE(web::HasPictures(exercise), !files.isEmpty());
 }
 
-// A QR code holds a link at the highest correction level that fits: 30 bytes at level H take
-// version 4, 33 modules a side (at L, version 2 would do). None holds more than 2953 bytes, and
-// the teacher is told why.
+// A QR code takes the fewest modules that hold the link: 20 bytes need version 2, 25 modules a
+// side, at level L (version 2 then holds them at level Q; level H would need version 3). None
+// holds more than 2953 bytes, and the teacher is told why.
 void LinkTest::codesWhatFits()
 {
-    const auto made = web::QrCodeOf(QString(30, u'a'));
-    QCOMPARE(std::get<web::QrCode>(made).size, 33);
+    const auto made = web::QrCodeOf(QString(20, u'a'));
+    QCOMPARE(std::get<web::QrCode>(made).size, 25);
     const auto refused = web::QrCodeOf(QString(2954, u'a'));
     QVERIFY(std::get<QString>(refused).contains(QStringLiteral("2953")));
+}
+
+void LinkTest::knowsExampleAddresses_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<bool>("example");
+    QTest::addRow("the build's own") << "https://example.org/acronym/player.html" << true;
+    QTest::addRow("below one, in capitals") << "http://WWW.Example.COM:8080/p.html" << true;
+    QTest::addRow("example.net") << "https://example.net" << true;
+    QTest::addRow("a school's") << "https://uchitel.github.io/acronym/player.html" << false;
+    QTest::addRow("a name that ends alike") << "https://myexample.org/player.html" << false;
+    QTest::addRow("under another domain") << "https://example.org.bg/player.html" << false;
+    QTest::addRow("in the path") << "https://school.bg/example.org/player.html" << false;
+    QTest::addRow("no address") << "" << false;
+}
+
+void LinkTest::knowsExampleAddresses()
+{
+    QFETCH(QString, player);
+    QTEST(web::IsExampleAddress(player), "example");
 }
 
 QTEST_GUILESS_MAIN(LinkTest)

@@ -1082,7 +1082,7 @@ void MainFormTest::sharesTheLink()
     });
     QTest::keyClick(m_form.get(), Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].startsWith(QStringLiteral("https://example.org/p.html#1.")),
+    QVERIFY2(shown[0].startsWith(QStringLiteral("https://example.org/p.html#2.")),
              qPrintable(shown[0]));
     QCOMPARE(QGuiApplication::clipboard()->text(), shown[0]);
     QProcess reader;
@@ -1106,6 +1106,19 @@ void MainFormTest::sharesTheLink()
                              }),
                  withPictures);
     }
+
+    // An address kept for examples is said to be one, until the teacher gives the real one.
+    const LinkDialog dialog(board::BuiltInExercise());
+    const auto warned = [&dialog] {
+        const auto labels = dialog.findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+            return !label->isHidden() &&
+                   label->text().startsWith(QStringLiteral("Този адрес е само за пример"));
+        });
+    };
+    QVERIFY(warned());
+    dialog.findChild<QLineEdit *>()->setText(QStringLiteral("https://uchitel.github.io/p.html"));
+    QVERIFY(!warned());
 }
 
 void MainFormTest::printsFromTheWindow_data()
