@@ -602,6 +602,7 @@ class EditorWindow {
     } catch {
       // A browser that keeps nothing asks again next time.
     }
+    document.getElementById("player-example").hidden = !isExampleAddress(player);
     const link = await puzzleLink(player, this.linked);
     document.getElementById("share-link").value = link;
     document.getElementById("link-said").textContent = "";

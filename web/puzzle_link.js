@@ -42,6 +42,16 @@ async function puzzleLink(player, text) {
   return `${player}#${narrow ? 2 : 1}.${btoa(binary).replaceAll("+", "-").replaceAll("/", "_").replace(/=+$/, "")}`;
 }
 
+// Whether `player` is on a domain kept for examples (example.org, example.com, example.net, or
+// below one), where no player is: a link to it plays nowhere.
+function isExampleAddress(player) {
+  try {
+    return /(^|\.)example\.(org|com|net)$/.test(new URL(player).hostname);
+  } catch {
+    return false; // no address at all
+  }
+}
+
 function hasPictures(exercise) {
   return (exercise.pictures ?? []).some((picture) => picture.bytes.length > 0);
 }

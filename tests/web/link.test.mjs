@@ -140,7 +140,8 @@ test("gives the puzzle being made in the editor's page as a link whose QR code c
   const saved = (await saving).bytes.toString("utf8");
   await tab.click("#share-open");
   await tab.waitForFunction(() => document.querySelector("#qr img")?.complete);
-  assert.equal(await tab.$eval("#share-pictures", (note) => note.hidden), false);
+  // Opened from a file, the page leads to the build's player, whose address is an example's.
+  assert.deepEqual(await tab.$$eval("#share-pictures, #player-example", (notes) => notes.map((note) => note.hidden)), [false, false]);
   await (await tab.$("#qr img")).screenshot({ path: join(folder, "editor-qr.png") });
   const link = execFileSync("zbarimg", ["--quiet", "--raw", join(folder, "editor-qr.png")], { encoding: "utf8" }).trim();
   assert.equal(await carriedBy(tab, link), saved.split("\n").filter((line) => !/^(#|картина:)/.test(line)).join("\n"));
