@@ -43,6 +43,7 @@ function announcement(result, slotCount) {
 
 // A single-select listbox: a click or the arrow keys, Home and End select a row, Space selects
 // the current one. The current row is told to assistive technology as the active descendant.
+// The focus from a click or a tap leaves the page where it is, for the click to land.
 class ListBox {
   constructor(element) {
     this.element = element;
@@ -53,13 +54,13 @@ class ListBox {
     element.addEventListener("click", (event) => {
       const option = event.target.closest("[role=option]");
       if (option) {
-        this.select(this.rows.indexOf(option));
+        this.select(this.rows.indexOf(option), false);
       }
     });
     element.addEventListener("keydown", (event) => this.press(event));
     element.addEventListener("focus", () => {
       if (this.current < 0 && this.rows.length > 0) {
-        this.moveTo(Math.max(this.selected, 0));
+        this.moveTo(Math.max(this.selected, 0), element.matches(":focus-visible"));
       }
     });
   }
@@ -106,24 +107,28 @@ class ListBox {
     event.preventDefault();
   }
 
-  select(row) {
+  select(row, scroll = true) {
     this.selected = row;
     this.rows.forEach((option, index) => {
       option.setAttribute("aria-selected", String(index === row));
     });
     if (row >= 0) {
-      this.moveTo(row);
+      this.moveTo(row, scroll);
     }
     this.selectedChanged(row);
   }
 
-  moveTo(row) {
+  // The current row scrolls into sight when the keyboard moves to it; a row that a finger or the
+  // mouse chose is in sight already, and the page stays still under it.
+  moveTo(row, scroll = true) {
     this.rows[this.current]?.classList.remove("current");
     this.current = row;
     const option = this.rows[row];
     if (option) {
       option.classList.add("current");
-      option.scrollIntoView({ block: "nearest" });
+      if (scroll) {
+        option.scrollIntoView({ block: "nearest" });
+      }
       this.element.setAttribute("aria-activedescendant", option.id);
     } else {
       this.element.removeAttribute("aria-activedescendant");

@@ -166,6 +166,21 @@ test("shows a puzzle's pictures from inside itself, the chosen one large, and pl
   await tab.close();
 });
 
+test("on a phone, a tap just above «Избрах» chooses its explanation at once, and the page stays still", async () => {
+  writeFileSync(join(folder, "nine.acronym"), readFileSync(join(root, "puzzles/khan.acronym"), "utf8").replace(/^[^#].* = .*$/gm, "$&\nкартина: data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAADCAIAAAA7ljmRAAAAEklEQVR4nGPoZmBoaIAiBpwcAM9gCqIyloBoAAAAAElFTkSuQmCC"));
+  const { tab } = await open(pageOf(join(folder, "nine.acronym"), "nine.html"), { viewport: { width: 360, height: 640, hasTouch: true, isMobile: true } });
+  for (let row = 0; row < 9; ++row) {
+    await tab.goto(tab.url());
+    const [y, scrolled] = await tab.$eval(`#explanations-${row}`, (option) => {
+      scrollBy(0, option.getBoundingClientRect().bottom + 4 - document.querySelector(".act").getBoundingClientRect().top);
+      return [option.getBoundingClientRect().top + 20, scrollY];
+    });
+    await tab.touchscreen.tap(180, y);
+    assert.deepEqual(await tab.evaluate(() => [document.querySelector("#explanations [aria-selected=true]")?.id, scrollY]), [`explanations-${row}`, scrolled]);
+  }
+  await tab.close();
+});
+
 test("ends a game that no LMS plays with a result line that checks, copied for the learner to send", async () => {
   const { tab, trouble } = await open(pageOf());
   await tab.evaluateOnNewDocument(() => Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => (window.copied = text) } }));
