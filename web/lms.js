@@ -198,6 +198,7 @@ class ResultSender {
     this.name.addEventListener("input", () => {
       this.name.removeAttribute("aria-invalid");
       this.hint.textContent = this.hinted;
+      this.said.textContent = "";
       try {
         localStorage.setItem(nameKey, this.name.value);
       } catch {
@@ -235,15 +236,18 @@ class ResultSender {
     document.getElementById("send").hidden = false;
   }
 
+  // The line with the name as it stands; without a name there is none, to see or to copy.
   show() {
-    this.line.textContent = resultLine({ ...this.game, name: this.name.value });
+    const named = resultNormalized(this.name.value) !== "";
+    this.line.textContent = named ? resultLine({ ...this.game, name: this.name.value }) : "";
+    this.line.hidden = !named;
   }
 
   // Shares the line where the device shares text, as phones do; otherwise copies it. The line
   // stays on the screen for a device that can do neither. Without a name, nothing is sent: the
   // field says that it needs one, and takes the focus.
   async send() {
-    if (this.name.value.trim() === "") {
+    if (this.line.hidden) {
       this.name.setAttribute("aria-invalid", "true");
       this.hint.textContent = "Напиши името и класа си, за да знае учителят чий е резултатът.";
       this.name.focus();

@@ -195,9 +195,11 @@ test("ends a game that no LMS plays with a result line that checks, copied for t
     await mouse.press(tab, "choose");
   }
   assert.equal(await tab.$eval("#send", (send) => send.hidden), false);
-  // Without a name nothing goes: the field says that it needs one, and takes the focus.
+  // A name typed and cleared leaves no line, and nothing goes: the field asks for one, focused.
+  await tab.type("#send-name", "Иван");
+  for (const letter of "Иван") await tab.keyboard.press("Backspace");
   await tab.click("#send-result");
-  assert.deepEqual(await tab.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute("aria-invalid"), window.copied ?? "none"]), ["send-name", "true", "none"]);
+  assert.deepEqual(await tab.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute("aria-invalid"), window.copied ?? "none", document.getElementById("send-line").checkVisibility()]), ["send-name", "true", "none", false]);
   await tab.keyboard.type("Иван Петров");
   await tab.keyboard.press("Tab");
   await tab.keyboard.press("Enter");
