@@ -4,7 +4,7 @@
 // The page's report to a learning platform (an LMS such as Moodle) that plays it as a SCORM 1.2
 // SCO: each judged pair, the board to come back to, and the score at the end. What the LMS
 // refuses is let go: the learner plays on. Without an LMS, the end of a game offers the learner a
-// result line to send the teacher.
+// result line to send the teacher (result_sender.js).
 "use strict";
 
 // The LMS's API object, looked for as a SCORM 1.2 SCO looks for it: up through the parent frames,
@@ -176,102 +176,6 @@ class LmsReport {
     }
   }
 }
-
-// A finished game as a line of text that the learner sends the teacher, for a page that no LMS
-// plays: the learner's name is kept in this browser's storage for next time, and sent nowhere.
-class ResultSender {
-  constructor(exercise, identifier) {
-    this.exercise = exercise;
-    this.identifier = identifier;
-    this.since = { matching: Date.now(), crossword: Date.now() };
-    const byId = (id) => document.getElementById(id);
-    this.name = byId("send-name");
-    this.line = byId("send-line");
-    this.said = byId("send-said");
-    try {
-      this.name.value = localStorage.getItem(nameKey) ?? "";
-    } catch {
-      // A browser that keeps nothing asks for the name each time.
-    }
-    this.hint = byId("send-hint");
-    this.hinted = this.hint.textContent;
-    this.name.addEventListener("input", () => {
-      this.name.removeAttribute("aria-invalid");
-      this.hint.textContent = this.hinted;
-      this.said.textContent = "";
-      try {
-        localStorage.setItem(nameKey, this.name.value);
-      } catch {
-        // As above.
-      }
-      this.show();
-    });
-    byId("send-result").addEventListener("click", () => this.send());
-  }
-
-  started() {
-    this.since = { matching: Date.now(), crossword: Date.now() };
-  }
-
-  reset(game) {
-    this.since[game] = Date.now();
-    document.getElementById("send").hidden = true;
-  }
-
-  finished({ game, slots, wrongTries }) {
-    const now = new Date();
-    const two = (number) => String(number).padStart(2, "0");
-    this.game = {
-      game,
-      puzzle: this.exercise.title,
-      pairs: slots,
-      total: slots,
-      wrongTries,
-      seconds: Math.round((Date.now() - this.since[game]) / 1000),
-      when: `${two(now.getDate())}.${two(now.getMonth() + 1)}.${now.getFullYear()} ${two(now.getHours())}:${two(now.getMinutes())}`,
-      id: this.identifier,
-    };
-    this.said.textContent = "";
-    this.show();
-    document.getElementById("send").hidden = false;
-  }
-
-  // The line with the name as it stands; without a name there is none, to see or to copy.
-  show() {
-    const named = resultNormalized(this.name.value) !== "";
-    this.line.textContent = named ? resultLine({ ...this.game, name: this.name.value }) : "";
-    this.line.hidden = !named;
-  }
-
-  // Shares the line where the device shares text, as phones do; otherwise copies it. The line
-  // stays on the screen for a device that can do neither. Without a name, nothing is sent: the
-  // field says that it needs one, and takes the focus.
-  async send() {
-    if (this.line.hidden) {
-      this.name.setAttribute("aria-invalid", "true");
-      this.hint.textContent = "Напиши името и класа си, за да знае учителят чий е резултатът.";
-      this.name.focus();
-      return;
-    }
-    const text = this.line.textContent;
-    try {
-      if (navigator.canShare?.({ text })) {
-        await navigator.share({ text });
-        return;
-      }
-      await navigator.clipboard.writeText(text);
-      this.said.textContent = "Копирано";
-    } catch (error) {
-      if (error?.name !== "AbortError") {
-        window.getSelection().selectAllChildren(this.line);
-        this.said.textContent = "Не стана. Редът е избран: копирай го.";
-      }
-    }
-  }
-}
-
-// Where the learner's name is kept.
-const nameKey = "acronym.name.1";
 
 {
   const api = findLmsApi(window);

@@ -34,17 +34,19 @@ QString policy(const QString &script, const QString &style)
         .arg(hashSource(script), hashSource(style));
 }
 
-// The game page's script: the games, the result line's rules, then its report of a finished game:
-// to a learning platform that plays it, or as a result line.
-const QStringList gameScripts{
+// What every page that plays carries: the games, the result line's rules, and the line that a
+// learner sends the teacher.
+const QStringList playScripts{
     QStringLiteral("web/page.js"), QStringLiteral("crossword/crossword.js"),
     QStringLiteral("web/crossword_page.js"), QStringLiteral("results/result_line.js"),
-    QStringLiteral("web/lms.js")};
+    QStringLiteral("web/result_sender.js")};
 
-// The game page's script and style, as the page carries them.
+// The game page's script and style, as the page carries them. Its script reports a finished game
+// to a learning platform that plays it, or as a result line.
 QString gameScript()
 {
-    return parts::compactScript(parts::resources(gameScripts));
+    return parts::compactScript(
+        parts::resources(playScripts + QStringList{QStringLiteral("web/lms.js")}));
 }
 
 QString gameStyle()
@@ -135,14 +137,15 @@ QString PlayerPage(const board::Exercise &builtIn)
                                     "role=\"alert\" hidden></p>\n"))
             .replace(QStringLiteral("id=\"exercise\">@EXERCISE@"),
                      QStringLiteral("id=\"built-in\">@LINK@"));
-    const QString style = gameStyle() + parts::resource(QStringLiteral("web/player.css"));
-    // The reader without pictures, which a link never carries.
-    const QString script =
-        gameScript() +
-        parts::compactScript(parts::resources(
-            {QStringLiteral("puzzle/text_encoding.js"), QStringLiteral("puzzle/puzzle_file.js"),
-             QStringLiteral("web/web_page.js"), QStringLiteral("web/puzzle_link.js"),
-             QStringLiteral("web/player.js")}));
+    const QString style =
+        gameStyle() + parts::compactStyle(parts::resource(QStringLiteral("web/player.css")));
+    // No report to a learning platform, which does not play links, and the reader without
+    // pictures, which a link never carries.
+    const QString script = parts::compactScript(parts::resources(
+        playScripts +
+        QStringList{QStringLiteral("puzzle/text_encoding.js"),
+                    QStringLiteral("puzzle/puzzle_file.js"), QStringLiteral("web/web_page.js"),
+                    QStringLiteral("web/puzzle_link.js"), QStringLiteral("web/player.js")}));
     const QString link = PuzzleLink({}, LinkText(builtIn));
     return parts::filled(parts::piecesOf(page),
                          {{QStringLiteral("POLICY"), policy(script, style)},
