@@ -4,6 +4,7 @@
 #include "link_dialog.h"
 
 #include "build_settings.h"
+#include "code_screen.h"
 #include "main_form.h"
 #include "puzzle_link.h"
 #include "qr_code.h"
@@ -55,6 +56,9 @@ LinkDialog::LinkDialog(const board::Exercise &exercise, QWidget *parent)
     QPushButton *copy =
         buttons->addButton(QStringLiteral("Копирай връзката"), QDialogButtonBox::ActionRole);
     m_save = buttons->addButton(QStringLiteral("Запази QR кода…"), QDialogButtonBox::ActionRole);
+    m_whole = buttons->addButton(QStringLiteral("На цял екран"), QDialogButtonBox::ActionRole);
+    m_whole->setShortcut(Qt::Key_F11);
+    m_whole->setToolTip(QStringLiteral("На цял екран (F11)"));
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Адрес на играча:"), m_player);
@@ -84,6 +88,11 @@ LinkDialog::LinkDialog(const board::Exercise &exercise, QWidget *parent)
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(m_link); });
     connect(m_save, &QPushButton::clicked, this, &LinkDialog::saveCode);
+    connect(m_whole, &QPushButton::clicked, this,
+            [this, title = QString::fromStdString(exercise.title)] {
+                const auto code = std::get<web::QrCode>(web::QrCodeOf(m_link));
+                (new CodeScreen(title, code, this))->showFullScreen();
+            });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showLink();
     copy->setFocus();
@@ -109,6 +118,7 @@ void LinkDialog::showLink()
         m_code->setWordWrap(true);
         m_save->setEnabled(false);
     }
+    m_whole->setEnabled(m_save->isEnabled());
 }
 
 QImage LinkDialog::SheetCode(const board::Exercise &exercise)

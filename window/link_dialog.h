@@ -40,4 +40,5 @@ private:
     QPlainTextEdit *m_shown = nullptr;
     QLabel *m_code = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_whole = nullptr; // shows the code on the whole screen
 };

@@ -3,6 +3,7 @@
 
 #include "announcer.h"
 #include "answering_dialogs.h"
+#include "code_screen.h"
 #include "drawn_pictures.h"
 #include "flat_button.h"
 #include "invariants.h"
@@ -31,9 +32,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -118,6 +121,7 @@ private slots:
     void endsTheGameWithAMessage();
     void sendsTheResultLine();
     void sharesTheLink();
+    void showsTheCodeOnTheWholeScreen();
     void printsFromTheWindow_data();
     void printsFromTheWindow();
     void playsTheSharedGames_data();
@@ -1119,6 +1123,33 @@ void MainFormTest::sharesTheLink()
     QVERIFY(warned());
     dialog.findChild<QLineEdit *>()->setText(QStringLiteral("https://uchitel.github.io/p.html"));
     QVERIFY(!warned());
+}
+
+// «На цял екран» (F11) shows the link's code alone, which a reader reads from the screen, until
+// Escape gives the dialog back.
+void MainFormTest::showsTheCodeOnTheWholeScreen()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    LinkDialog dialog(board::BuiltInExercise());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F11);
+    QTRY_VERIFY(dialog.findChild<CodeScreen *>() != nullptr);
+    const QPointer<CodeScreen> screen = dialog.findChild<CodeScreen *>();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QCOMPARE(screen->geometry(), dialog.screen()->geometry());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.png"));
+    QVERIFY(screen->grab().save(path));
+    QProcess reader;
+    reader.start(QStringLiteral("zbarimg"),
+                 {QStringLiteral("--quiet"), QStringLiteral("--raw"), path});
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+             dialog.findChild<QPlainTextEdit *>()->toPlainText() + u'\n');
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QTRY_VERIFY(screen.isNull());
+    QCOMPARE(QApplication::activeWindow(), &dialog);
 }
 
 void MainFormTest::printsFromTheWindow_data()
