@@ -39,6 +39,23 @@ function qrCodeOf(text) {
   return smallest && (made(version, "H") ?? made(version, "Q") ?? made(version, "M") ?? smallest);
 }
 
+// The QR code drawn on `canvas`, `module` pixels a module, black on white with the quiet zone of
+// four modules that a reader needs.
+function drawnCode(code, module, canvas = document.createElement("canvas")) {
+  const modules = code.getModuleCount();
+  canvas.width = canvas.height = (modules + 8) * module;
+  const context = canvas.getContext("2d");
+  context.fillStyle = "#fff";
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillStyle = "#000";
+  for (let row = 0; row < modules; ++row) {
+    for (let column = 0; column < modules; ++column) {
+      if (code.isDark(row, column)) context.fillRect((column + 4) * module, (row + 4) * module, module, module);
+    }
+  }
+  return canvas;
+}
+
 // A phone's photo is a few MiB; what is far larger is no photo that a puzzle needs.
 const maxChosenBytes = 64 * 1024 * 1024;
 
@@ -163,6 +180,7 @@ class EditorWindow {
       "share-back": () => this.showView("editor", "share-open"),
       "copy-link": () => this.copyLink(),
       "save-qr": () => this.saveCode(),
+      "qr-whole": () => this.showWhole(),
       "results-open": () => this.showResults(true),
       "results-back": () => this.showResults(false),
       "save-csv": () => download("резултати.csv", resultCsv(resultTable(byId("pasted").value).rows), "text/csv;charset=utf-8"),
@@ -172,6 +190,17 @@ class EditorWindow {
     byId("result-table").tHead.replaceChildren(heading);
     byId("pasted").addEventListener("input", () => this.showResultTable());
     byId("player-address").addEventListener("input", () => this.showLink());
+    const whole = byId("qr-screen");
+    whole.addEventListener("click", () => this.closeWhole());
+    // The view's keys wherever the focus is: Escape and F11 leave it, and Tab stays in it.
+    document.addEventListener("keydown", (event) => {
+      if (!whole.hidden && ["Escape", "F11", "Tab"].includes(event.key)) {
+        event.preventDefault();
+        if (event.key !== "Tab") this.closeWhole();
+      }
+    });
+    document.addEventListener("fullscreenchange", () => document.fullscreenElement || this.closeWhole());
+    window.addEventListener("resize", () => whole.hidden || this.drawWhole());
     byId("sheet-qr").addEventListener("change", (event) => {
       try {
         localStorage.setItem(sheetCodeKey, String(event.target.checked));
@@ -590,6 +619,7 @@ class EditorWindow {
     this.linked = linkText(exercise);
     document.getElementById("player-address").value = this.player();
     document.getElementById("share-pictures").hidden = !hasPictures(exercise);
+    document.getElementById("qr-screen-title").textContent = exercise.title;
     document.getElementById("sheet-qr").checked = this.kept(sheetCodeKey) === "true";
     this.showView("share", "copy-link");
     this.showLink();
@@ -613,7 +643,7 @@ class EditorWindow {
     } else {
       shown.replaceChildren(element("p", `Няма QR код: връзката е дълга ${new TextEncoder().encode(link).length} знака, а QR кодът побира най-много 2953. По-кратки указания и пояснения я скъсяват.`));
     }
-    document.getElementById("save-qr").hidden = !this.code;
+    document.getElementById("save-qr").hidden = document.getElementById("qr-whole").hidden = !this.code;
   }
 
   // The player's address: the teacher's, or the page's own player when it is served over HTTP,
@@ -652,20 +682,45 @@ class EditorWindow {
     }
   }
 
-  // The QR code as a PNG picture, with the quiet zone of four modules that a reader needs.
+  // The QR code as a PNG picture.
   saveCode() {
-    const modules = this.code.getModuleCount();
-    const canvas = Object.assign(document.createElement("canvas"), { width: (modules + 8) * 10, height: (modules + 8) * 10 });
-    const context = canvas.getContext("2d");
-    context.fillStyle = "#fff";
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = "#000";
-    for (let row = 0; row < modules; ++row) {
-      for (let column = 0; column < modules; ++column) {
-        if (this.code.isDark(row, column)) context.fillRect((column + 4) * 10, (row + 4) * 10, 10, 10);
-      }
+    drawnCode(this.code, 10).toBlob((png) => download("връзка.png", png, "image/png"));
+  }
+
+  // «На цял екран»: the code alone, for a class to scan from its desks, on the whole screen where
+  // the browser lets the page have it, and over the whole page where it does not.
+  async showWhole() {
+    const whole = document.getElementById("qr-screen");
+    whole.hidden = false;
+    document.getElementById("share").inert = true;
+    this.drawWhole();
+    whole.focus();
+    try {
+      await whole.requestFullscreen();
+    } catch {
+      // Refused, or a browser without it: the view covers the page alone.
     }
-    canvas.toBlob((png) => download("връзка.png", png, "image/png"));
+  }
+
+  // As large as the shorter side below the title lets it be, in whole device pixels a module.
+  drawWhole() {
+    const whole = document.getElementById("qr-screen");
+    const side = Math.min(whole.clientWidth, whole.clientHeight - document.getElementById("qr-screen-title").offsetHeight) * devicePixelRatio;
+    const canvas = drawnCode(this.code, Math.max(1, Math.floor(side / (this.code.getModuleCount() + 8))), document.getElementById("qr-screen-code"));
+    canvas.style.width = canvas.style.height = `${canvas.width / devicePixelRatio}px`;
+  }
+
+  // Escape, a click or F11; or the browser ended its full screen, which leaves the page behind
+  // inert until it has ended.
+  closeWhole() {
+    const whole = document.getElementById("qr-screen");
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (!whole.hidden) {
+      whole.hidden = true;
+      document.getElementById("share").inert = false;
+      document.getElementById("qr-whole").focus();
+    }
   }
 
   play(exercise) {

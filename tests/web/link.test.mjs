@@ -145,6 +145,14 @@ test("gives the puzzle being made in the editor's page as a link whose QR code c
   await (await tab.$("#qr img")).screenshot({ path: join(folder, "editor-qr.png") });
   const link = execFileSync("zbarimg", ["--quiet", "--raw", join(folder, "editor-qr.png")], { encoding: "utf8" }).trim();
   assert.equal(await carriedBy(tab, link), saved.split("\n").filter((line) => !/^(#|картина:)/.test(line)).join("\n"));
+  // «На цял екран» shows the code alone, read from the screen, until Escape.
+  await tab.click("#qr-whole");
+  assert.equal(await tab.evaluate(() => document.activeElement.id), "qr-screen");
+  assert.deepEqual(await violations(tab), []);
+  await tab.screenshot({ path: join(folder, "editor-whole.png") });
+  assert.equal(execFileSync("zbarimg", ["--quiet", "--raw", join(folder, "editor-whole.png")], { encoding: "utf8" }).trim(), link);
+  await tab.keyboard.press("Escape");
+  await tab.waitForFunction(() => document.getElementById("qr-screen").hidden && !document.fullscreenElement && document.activeElement.id === "qr-whole");
   assert.deepEqual([await violations(tab), trouble], [[], []]);
   await tab.close();
 });
