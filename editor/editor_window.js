@@ -39,18 +39,20 @@ function qrCodeOf(text) {
   return smallest && (made(version, "H") ?? made(version, "Q") ?? made(version, "M") ?? smallest);
 }
 
-// The QR code drawn on `canvas`, `module` pixels a module, black on white with the quiet zone of
-// four modules that a reader needs.
-function drawnCode(code, module, canvas = document.createElement("canvas")) {
+// The QR code drawn on `canvas`, `side` pixels square with the quiet zone of four modules that a
+// reader needs: black on white, each module whole pixels (one more in some rows and columns where
+// the side does not divide), so that every edge is sharp.
+function drawnCode(code, side, canvas = document.createElement("canvas")) {
   const modules = code.getModuleCount();
-  canvas.width = canvas.height = (modules + 8) * module;
+  const edge = (at) => Math.round(((at + 4) * side) / (modules + 8));
+  canvas.width = canvas.height = side;
   const context = canvas.getContext("2d");
   context.fillStyle = "#fff";
-  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillRect(0, 0, side, side);
   context.fillStyle = "#000";
   for (let row = 0; row < modules; ++row) {
     for (let column = 0; column < modules; ++column) {
-      if (code.isDark(row, column)) context.fillRect((column + 4) * module, (row + 4) * module, module, module);
+      if (code.isDark(row, column)) context.fillRect(edge(column), edge(row), edge(column + 1) - edge(column), edge(row + 1) - edge(row));
     }
   }
   return canvas;
@@ -684,7 +686,7 @@ class EditorWindow {
 
   // The QR code as a PNG picture.
   saveCode() {
-    drawnCode(this.code, 10).toBlob((png) => download("връзка.png", png, "image/png"));
+    drawnCode(this.code, (this.code.getModuleCount() + 8) * 10).toBlob((png) => download("връзка.png", png, "image/png"));
   }
 
   // «На цял екран»: the code alone, for a class to scan from its desks, on the whole screen where
@@ -702,11 +704,11 @@ class EditorWindow {
     }
   }
 
-  // As large as the shorter side below the title lets it be, in whole device pixels a module.
+  // As large as the shorter side below the title lets it be, in device pixels.
   drawWhole() {
     const whole = document.getElementById("qr-screen");
     const side = Math.min(whole.clientWidth, whole.clientHeight - document.getElementById("qr-screen-title").offsetHeight) * devicePixelRatio;
-    const canvas = drawnCode(this.code, Math.max(1, Math.floor(side / (this.code.getModuleCount() + 8))), document.getElementById("qr-screen-code"));
+    const canvas = drawnCode(this.code, Math.max(this.code.getModuleCount() + 8, Math.floor(side)), document.getElementById("qr-screen-code"));
     canvas.style.width = canvas.style.height = `${canvas.width / devicePixelRatio}px`;
   }
 

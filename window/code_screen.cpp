@@ -38,13 +38,16 @@ void CodeScreen::paintEvent(QPaintEvent * /*event*/)
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, 0, width(), band), Qt::AlignCenter,
                      fontMetrics().elidedText(m_title, Qt::ElideRight, width()));
-    // Below the title, in whole device pixels a module, so that every edge is sharp.
+    // Below the title, as large as the shorter side lets it be: each module whole device pixels,
+    // one more in some rows and columns where the side does not divide, so that every edge is
+    // sharp.
     const qreal ratio = devicePixelRatio();
     const int across = static_cast<int>(std::floor(width() * ratio));
     const int top = static_cast<int>(std::ceil(band * ratio));
     const int down = static_cast<int>(std::floor(height() * ratio)) - top;
-    const int module = std::max(1, std::min(across, down) / (m_code.size + quietZones));
-    QImage code = web::QrImage(m_code, module);
+    const int side = std::max(m_code.size + quietZones, std::min(across, down));
+    QImage code =
+        web::QrImage(m_code, 1).scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     code.setDevicePixelRatio(ratio);
     const QPoint corner((across - code.width()) / 2, top + ((down - code.height()) / 2));
     painter.drawImage(QPointF(corner) / ratio, code);

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 /// A QR code alone on the whole screen, for a class to scan from its desks: black on white, as
-/// large as the screen's shorter side lets it be with its quiet zone, each module a whole number
-/// of pixels, centred below the puzzle's title in small type. Escape, a click or F11 closes it.
+/// large as the screen's shorter side lets it be with its quiet zone, each module whole pixels with
+/// sharp edges, centred below the puzzle's title in small type. Escape, a click or F11 closes it.
 class CodeScreen : public QWidget
 {
     Q_OBJECT
