@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 namespace puzzle {
 
@@ -124,6 +126,28 @@ std::variant<board::Picture, QString> PictureOf(QByteArrayView bytes)
         picture.small.insert(picture.small.end(), row, row + small.width());
     }
     return picture;
+}
+
+std::vector<std::variant<board::Picture, QString>>
+PicturesOf(const std::vector<QByteArray> &pictures)
+{
+    std::vector<std::variant<board::Picture, QString>> found(pictures.size());
+    std::atomic<std::size_t> next = 0;
+    // Each thread takes the next picture that none has taken, until none is left.
+    const auto decode = [&] {
+        for (std::size_t index = next++; index < pictures.size(); index = next++) {
+            found[index] = PictureOf(pictures[index]);
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(std::thread::hardware_concurrency(), pictures.size());
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < threads; ++helper) {
+        helpers.emplace_back(decode);
+    }
+    decode();
+    helpers.clear(); // waits for each to finish
+    return found;
 }
 
 QSize UprightSize(QByteArrayView bytes)

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <variant>
+#include <vector>
 
 /// The pictures that a puzzle file gives its explanations: what they may be, and how a picture
 /// line names one.
@@ -31,6 +32,10 @@ QByteArray PictureFormat(QByteArrayView bytes);
 /// 4096 pixels a side, or a picture that does not decode whole. Sizes are checked before anything
 /// is decoded; it is decoded once, at rowPictureSize, and the picture keeps that.
 std::variant<board::Picture, QString> PictureOf(QByteArrayView bytes);
+
+/// PictureOf each of `pictures`, in their order: the machine's cores decode them side by side.
+std::vector<std::variant<board::Picture, QString>>
+PicturesOf(const std::vector<QByteArray> &pictures);
 
 /// The picture's size upright, as a phone's photo is meant to be seen (its EXIF orientation
 /// applied), from its header alone; invalid when the header gives none.

@@ -87,6 +87,8 @@ private slots:
     void namesTheLetterInEnglish();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void refusesTheFirstProblemOfPictures_data();
+    void refusesTheFirstProblemOfPictures();
     void reproducesTheBuiltInPuzzle();
     void readsTheSharedFiles_data();
     void readsTheSharedFiles();
@@ -192,6 +194,39 @@ void PuzzleFileTest::refusesBadFiles()
         QFAIL("no PuzzleError");
     } catch (const puzzle::PuzzleError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), path + message);
+    }
+}
+
+void PuzzleFileTest::refusesTheFirstProblemOfPictures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QString nine;
+    for (int pair = 1; pair <= 9; ++pair) {
+        nine += QStringLiteral("дума%1 = обяснение %1\nкартина: @data:%2@\n")
+                    .arg(pair)
+                    .arg(pair == 7 || pair == 9 ? "cut" : "whole");
+    }
+    QTest::addRow("nine, the seventh and the ninth cut") << nine << 14;
+    QTest::addRow("a cut one, then a line without =") << "а = б\nкартина: @data:cut@\nв\n" << 2;
+    QTest::addRow("a whole one, then a line without =") << "а = б\nкартина: @data:whole@\nв\n" << 3;
+    QTest::addRow("a cut one, and one pair alone") << "а = б\nкартина: @data:cut@\n" << 2;
+}
+
+// The pictures are decoded together after the lines are read; the reader still refuses the
+// problem that it meets first.
+void PuzzleFileTest::refusesTheFirstProblemOfPictures()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    const QByteArray whole = checks::Drawn("jpeg");
+    const QHash<QString, QByteArray> files{{"whole", whole},
+                                           {"cut", whole.first(whole.size() / 2)}};
+    try {
+        puzzle::ParsePuzzle(checks::WithDataAddresses(text, files).toUtf8(), "t.txt");
+        QFAIL("no PuzzleError");
+    } catch (const puzzle::PuzzleError &error) {
+        QCOMPARE(error.line(), line);
     }
 }
 
