@@ -147,9 +147,12 @@ std::pair<double, double> extentOf(const QTextTable &table, int row,
 
 // Where a table of the sheet must start a new page: before its first row (`row` 0), its title
 // with it, when its first row is on a later page than its title; or before the first row that
-// crosses the end of a page, unless the row is the first on its page, taller than a page. None
-// when the table lies well.
-std::optional<int> breakIn(const QTextDocument &sheet, QTextTable &table, bool titled)
+// ends on a later page than the row before it (or the table's top) did. That row crosses the end
+// of a page, or the layout moved it to the next page and stretched the row before it to the end
+// of the page, where that row's bottom line is cut off. A table that `startsPage` keeps its first
+// row, which is taller than a page if it crosses one. None when the table lies well.
+std::optional<int> breakIn(const QTextDocument &sheet, QTextTable &table, bool titled,
+                           bool startsPage)
 {
     const QAbstractTextDocumentLayout &layout = *sheet.documentLayout();
     const int heading = table.format().headerRowCount();
@@ -162,11 +165,11 @@ std::optional<int> breakIn(const QTextDocument &sheet, QTextTable &table, bool t
     }
     int pageBefore = pageAt(layout.frameBoundingRect(&table).top());
     for (int row = heading; row < table.rows(); ++row) {
-        const auto [top, bottom] = extentOf(table, row, layout);
-        if (pageAt(top) != pageAt(bottom) && pageAt(top) == pageBefore) {
+        const int page = pageAt(extentOf(table, row, layout).second);
+        if (page > pageBefore && (row > heading || !startsPage)) {
             return row - heading;
         }
-        pageBefore = pageAt(bottom);
+        pageBefore = page;
     }
     return std::nullopt;
 }
@@ -191,7 +194,8 @@ tablesOf(const std::vector<Part> &parts, const std::set<std::pair<std::size_t, i
 
 // Lays `parts` out on A4 pages. A table row that would cross the end of a page (a tall picture,
 // an explanation of several lines) goes to the next page whole, and its table on under its
-// heading; a row that is taller than a page stays where it is.
+// heading; a row that is taller than a page stays where it is. No table goes on across a page by
+// itself, so that every row is closed by its bottom line on its own page.
 void paginate(QTextDocument &sheet, const std::vector<Part> &parts)
 {
     std::set<std::pair<std::size_t, int>> breaks;
@@ -211,7 +215,8 @@ void paginate(QTextDocument &sheet, const std::vector<Part> &parts)
             }
             const auto [part, first] = shown[each++];
             const bool titled = first == 0 && !std::get<Table>(parts[part]).title.isEmpty();
-            if (const std::optional<int> row = breakIn(sheet, *cut, titled)) {
+            if (const std::optional<int> row =
+                    breakIn(sheet, *cut, titled, breaks.contains({part, first}))) {
                 moved = breaks.insert({part, first + *row}).second;
             }
         }

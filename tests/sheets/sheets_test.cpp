@@ -288,6 +288,8 @@ void SheetsTest::showsEachPicture()
 // However many rows and pictures a sheet has, none of its table rows crosses the end of a page:
 // a row's number, text, picture and boxes are printed together. (With a picture every second or
 // fourth row, 40 pairs put a row with a picture, and a row of boxes, across a page's end.)
+// Nor does a table go on across a page, which leaves its last row there without a bottom line
+// (six lines of instructions did so to a row of boxes).
 namespace {
 
 // The pages that the lines of a table's row are laid out on, each line's top and bottom.
@@ -316,17 +318,21 @@ QSet<int> pagesOf(const QTextTable &table, int row, const QTextDocument &sheet)
 void SheetsTest::breaksNoRowAcrossPages_data()
 {
     QTest::addColumn<int>("every");
-    QTest::addRow("a picture every second row") << 2;
-    QTest::addRow("a picture every fourth row") << 4;
+    QTest::addColumn<int>("paragraphs");
+    QTest::addRow("a picture every second row") << 2 << 0;
+    QTest::addRow("a picture every fourth row") << 4 << 0;
+    QTest::addRow("no picture, six lines of instructions") << 0 << 6;
 }
 
 void SheetsTest::breaksNoRowAcrossPages()
 {
     QFETCH(int, every);
+    QFETCH(int, paragraphs);
     board::Exercise exercise = mostPairs();
+    exercise.instructions.assign(paragraphs, "Прочети всяко пояснение.");
     exercise.pictures.resize(exercise.rows.explanations.size());
     const QByteArray picture = checks::Drawn("png", {160, 120});
-    for (std::size_t row = 0; row < exercise.pictures.size(); row += every) {
+    for (std::size_t row = 0; every > 0 && row < exercise.pictures.size(); row += every) {
         exercise.pictures[row] = std::get<board::Picture>(puzzle::PictureOf(picture));
     }
     using Sheet = std::unique_ptr<QTextDocument> (*)(const board::Exercise &);
@@ -335,14 +341,17 @@ void SheetsTest::breaksNoRowAcrossPages()
              [](const board::Exercise &made) { return sheets::Crossword(made, false); },
              [](const board::Exercise &made) { return sheets::Crossword(made, true); }}) {
         const std::unique_ptr<QTextDocument> sheet = make(exercise);
-        QVERIFY(sheet->pageCount() > 2);
+        QVERIFY(sheet->pageCount() > 1);
         for (QTextFrame *frame : sheet->rootFrame()->childFrames()) {
             const auto *table = qobject_cast<QTextTable *>(frame);
+            QSet<int> tablePages;
             for (int row = 0; table != nullptr && row < table->rows(); ++row) {
                 const QSet<int> pages = pagesOf(*table, row, *sheet);
                 QVERIFY2(pages.size() == 1,
                          qPrintable(table->cellAt(row, 0).firstCursorPosition().block().text()));
+                tablePages += pages;
             }
+            QVERIFY2(tablePages.size() == 1, qPrintable(QTextCursor(frame).block().text()));
         }
     }
 }
