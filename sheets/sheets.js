@@ -92,8 +92,10 @@ function worksheet(exercise, code) {
       [0],
     ),
   );
-  // The boxes, ten to a row, each with its number at its top and room below for a letter.
-  sheet.push(element("h2", "Отговор"), element("p", "Първата буква на всяка дума отива в кутийката с номера на нейното пояснение."));
+  // The boxes, ten to a row, each with its number at its top and room below for a letter; with
+  // their title and note, on one page.
+  const answer = element("div", undefined, { class: "whole" });
+  answer.append(element("h2", "Отговор"), element("p", "Първата буква на всяка дума отива в кутийката с номера на нейното пояснение."));
   const boxes = element("table", undefined, { class: "boxes" });
   for (let first = 0; first < rows.words.length; first += boxesPerRow) {
     const numbers = boxes.insertRow();
@@ -103,11 +105,14 @@ function worksheet(exercise, code) {
       numbers.append(cell);
     }
   }
-  sheet.push(boxes);
+  answer.append(boxes);
+  sheet.push(answer);
   if (code) {
     const image = element("img", undefined, { src: code.url, alt: "QR код на връзката", class: "sheet-code" });
     image.style.width = `${Math.min(Math.max(code.modules * 0.05, 4), 8)}cm`;
-    sheet.push(element("h2", "Играй на телефон"), element("p", "Снимай кода с телефона си."), image);
+    const phone = element("div", undefined, { class: "whole" });
+    phone.append(element("h2", "Играй на телефон"), element("p", "Снимай кода с телефона си."), image);
+    sheet.push(phone);
   }
   return sheet;
 }
