@@ -10,6 +10,8 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -29,15 +31,12 @@ std::unique_ptr<QCoreApplication> applicationFor(app::Mode mode, int &argc, char
     return std::make_unique<QApplication>(argc, argv);
 }
 
-// The file's exercise, or the built-in one without a file. A file that cannot be played is
-// reported on standard error, and in a message box too when `inBox`.
-std::optional<board::Exercise> exerciseFrom(const QStringList &files, bool inBox)
+// The exercise that `load` reads, or none when its file cannot be played: that is reported on
+// standard error, and in a message box too when `inBox`.
+std::optional<board::Exercise> exerciseFrom(const std::function<puzzle::Puzzle()> &load, bool inBox)
 {
-    if (files.isEmpty()) {
-        return board::BuiltInExercise();
-    }
     try {
-        return puzzle::LoadPuzzle(files.first()).exercise;
+        return load().exercise;
     } catch (const puzzle::PuzzleError &error) {
         const QString message = QString::fromUtf8(error.what());
         if (inBox) {
@@ -46,6 +45,18 @@ std::optional<board::Exercise> exerciseFrom(const QStringList &files, bool inBox
         app::Fail(message, app::puzzleError);
         return std::nullopt;
     }
+}
+
+// The game window's exercise: the built-in one without a file. A file is read on a thread of its
+// own while the window is built, for its pictures take long to decode.
+std::function<std::optional<board::Exercise>()> gameExercise(const QStringList &files, bool inBox)
+{
+    if (files.isEmpty()) {
+        return [] { return std::optional(board::BuiltInExercise()); };
+    }
+    auto loading = std::make_shared<std::future<puzzle::Puzzle>>(
+        std::async(std::launch::async, puzzle::LoadPuzzle, files.first()));
+    return [loading, inBox] { return exerciseFrom([&loading] { return loading->get(); }, inBox); };
 }
 
 // Does what the command line asks for, now that the application object exists.
@@ -72,24 +83,22 @@ int run(const app::Request &request)
             QCoreApplication::translate("acronym", "one puzzle file at a time, not %1 (see --help)")
                 .arg(files.size()));
     }
+    if (windowed) {
+        return app::RunGame(gameExercise(files, request.mode == Mode::Window), request.screenshot);
+    }
     const std::optional<board::Exercise> exercise =
-        exerciseFrom(files, request.mode == Mode::Window);
+        files.isEmpty()
+            ? board::BuiltInExercise()
+            : exerciseFrom([&files] { return puzzle::LoadPuzzle(files.first()); }, false);
     if (!exercise) {
         return app::puzzleError;
     }
-    switch (request.mode) {
-    case Mode::Files:
-    case Mode::Pages:
-        return app::WriteFiles(*exercise, request);
-    case Mode::Terminal:
+    if (request.mode == Mode::Terminal) {
         return app::Fail(QCoreApplication::translate(
             "acronym", "there is no display to open the window on; "
                        "--screenshot FILE renders it into a picture instead"));
-    case Mode::Screenshot:
-    case Mode::Window:
-        break;
     }
-    return app::RunGame(*exercise, request.screenshot);
+    return app::WriteFiles(*exercise, request);
 }
 
 } // namespace

@@ -89,13 +89,18 @@ EditorWindow *openEditor()
 
 } // namespace
 
-int RunGame(const board::Exercise &exercise, const std::optional<QString> &screenshot)
+int RunGame(const std::function<std::optional<board::Exercise>()> &exercise,
+            const std::optional<QString> &screenshot)
 {
     // The default font is never looked up when the form's is the application's from the start.
     QApplication::setFont(FormFont());
     MainForm form;
     wireGame(&form);
-    if (!form.play(exercise)) {
+    const std::optional<board::Exercise> played = exercise();
+    if (!played) {
+        return puzzleError;
+    }
+    if (!form.play(*played)) {
         return EXIT_FAILURE;
     }
     form.show();

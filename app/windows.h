@@ -6,14 +6,18 @@
 #include "content.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 /// The program's windows: the game and the puzzle editor, wired to each other.
 namespace app {
 
-/// Shows the game window with `exercise` and runs it until it closes, or renders it into
-/// `screenshot` when one is given; returns the exit status.
-int RunGame(const board::Exercise &exercise, const std::optional<QString> &screenshot);
+/// Shows the game window with the exercise and runs it until it closes, or renders it into
+/// `screenshot` when one is given; returns the exit status. The exercise is asked of `exercise`
+/// once the window is built, so that it may be read meanwhile; without one the program ends with
+/// puzzleError.
+int RunGame(const std::function<std::optional<board::Exercise>()> &exercise,
+            const std::optional<QString> &screenshot);
 
 /// Opens the editor with a new puzzle, or with `file`'s when one is given, and runs it, or renders
 /// it into `screenshot`; returns the exit status.
