@@ -191,21 +191,17 @@ function withRowMoved(draft, row, by) {
   return draft;
 }
 
-// The letter that `row` stands for: its letter of the answer, or its word's first letter while
-// there is no answer; empty for a row without a letter.
-function letterOf(draft, row) {
+// Each row's letter: its letter of the answer, or its word's first letter while there is no
+// answer; empty for a row without a letter.
+function rowLetters(draft) {
   const letters = lettersOf(draft.answer);
-  if (letters.length === 0) {
-    return firstLetter(draft.rows[row].word);
-  }
-  const letter = letteredRows(draft).indexOf(row);
-  return letter >= 0 && letter < letters.length ? letters[letter] : "";
+  let next = 0;
+  return draft.rows.map((row) => (letters.length === 0 ? firstLetter(row.word) : row.lettered ? (letters[next++] ?? "") : ""));
 }
 
-// Whether the row's word starts with its letter, case aside.
-function startsRight(draft, row) {
-  const letter = letterOf(draft, row);
-  return letter !== "" && caseFolded(trimmed(draft.rows[row].word)).startsWith(caseFolded(letter));
+// Whether a word starts with its row's letter, case aside.
+function startsWithLetter(word, letter) {
+  return letter !== "" && caseFolded(trimmed(word)).startsWith(caseFolded(letter));
 }
 
 // The words' first letters so far, wrong ones included, a "_" for each one still missing.
@@ -279,21 +275,31 @@ function named(where, reason) {
   return names[where] ? filledIn(names[where], reason) : reason;
 }
 
+// The lines of a draft's file as decodeText reads them from its UTF-8 bytes, without decoding
+// them: a lone surrogate is U+FFFD in UTF-8, and each line's decoding drops a byte-order mark at
+// its start. (A draft's file never starts with one: its first line is a comment, a field's or
+// the blank one before the rows.)
+function readerLines(lines) {
+  return lines.map((line) => line.replace(/^\uFEFF/, "").replace(/[\ud800-\udfff]/gu, "\ufffd"));
+}
+
 // What the puzzle reader finds wrong with the draft, each problem named by its place, as the
 // form reads: the fields, the rows, then the puzzle's as a whole. None when the game plays it.
 function problemsOf(draft) {
   const checked = new Map();
   const file = written(withPicturesChecked(draft), checked);
-  const found = findProblems(new TextEncoder().encode(file.lines.join("\n")), undefined, checked).map((problem) => ({
+  const bytes = new TextEncoder().encode(file.lines.join("\n"));
+  const found = findProblems(readerLines(file.lines), bytes, undefined, checked).map((problem) => ({
     where: problem.line > 0 ? file.places[problem.line - 1] : place.elsewhere,
     reason: problem.reason,
   }));
   // The reader holds words to their letters only while the rows are as many as the letters;
   // the editor knows each row's letter whatever else the row lacks.
+  const letters = rowLetters(draft);
   letteredRows(draft).forEach((row, letter) => {
     const word = trimmed(draft.rows[row].word);
-    if (word !== "" && letterOf(draft, row) !== "" && !startsRight(draft, row)) {
-      const reason = wrongLetter(word, letterOf(draft, row), letter + 1);
+    if (word !== "" && letters[row] !== "" && !startsWithLetter(word, letters[row])) {
+      const reason = wrongLetter(word, letters[row], letter + 1);
       if (!found.some((problem) => problem.where === row && problem.reason === reason)) {
         found.push({ where: row, reason });
       }

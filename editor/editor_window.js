@@ -120,8 +120,9 @@ function shapeOf(draft) {
   return draft.rows.map((row) => row.lettered).join();
 }
 
+// How long the draft's texts are together, counted without joining them.
 function lengthOf(draft) {
-  return [draft.title, draft.instructions.join("\n"), draft.answer, ...draft.rows.flatMap((row) => [row.word, row.explanation])].join("").length;
+  return draft.rows.reduce((length, row) => length + row.word.length + row.explanation.length, draft.title.length + draft.instructions.join("\n").length + draft.answer.length);
 }
 
 class EditorWindow {
@@ -225,6 +226,7 @@ class EditorWindow {
       }
     });
     document.addEventListener("keydown", (event) => this.press(event), true);
+    window.addEventListener("pagehide", () => this.keeping !== undefined && this.keep());
     window.addEventListener("beforeunload", (event) => {
       if (this.unsaved()) {
         event.preventDefault();
@@ -235,10 +237,11 @@ class EditorWindow {
 
   // The editor's keys, whichever field has the focus: undo and redo, and the rows' commands.
   press(event) {
-    if (document.getElementById("editor").hidden) {
+    const control = event.ctrlKey || event.metaKey;
+    // Every key of the editor's has Ctrl or Alt: a letter typed is left to its field at once.
+    if ((!control && !event.altKey) || document.getElementById("editor").hidden) {
       return;
     }
-    const control = event.ctrlKey || event.metaKey;
     // A letter by its name, or by its place on the keyboard where the layout's letters are not Latin.
     const letter = (name) => event.key.toLowerCase() === name || (!/^[a-z]$/i.test(event.key) && event.code === `Key${name.toUpperCase()}`);
     const keys = [
@@ -304,10 +307,11 @@ class EditorWindow {
     while (this.rows.length < draft.rows.length) {
       this.addRowElements();
     }
-    draft.rows.forEach((_, row) => this.showRow(row));
+    const letters = rowLetters(draft);
+    draft.rows.forEach((_, row) => this.showRow(row, letters[row]));
     showText(document.getElementById("spelled"), spelled(draft));
     this.showProblems(problemsOf(draft));
-    this.keep();
+    this.keepSoon();
   }
 
   showProblems(problems) {
@@ -380,22 +384,28 @@ class EditorWindow {
     this.rows.push(cells);
   }
 
-  showRow(row) {
+  showRow(row, letter = rowLetters(this.draft)[row]) {
     const cells = this.rows[row];
     const text = this.draft.rows[row];
+    // All that the row shows comes from these: while they stay, so does the row, whose fields
+    // hold what was typed into them.
+    const from = [text.word, text.explanation, letter, trimmed(this.draft.answer) === "", text.picture, text.reading];
+    if (cells.from?.every((value, at) => value === from[at])) {
+      return;
+    }
+    cells.from = from;
     for (const part of ["word", "explanation"]) {
       if (cells[part].value !== text[part]) {
         cells[part].value = text[part];
       }
     }
-    const letter = letterOf(this.draft, row);
     showText(cells.letter, letter === "" ? "—" : letter.toUpperCase());
     // A row without a letter says so; an empty word has nothing to judge yet.
     let verdict = "";
     if (letter === "" && trimmed(this.draft.answer) !== "") {
       verdict = "без буква";
     } else if (trimmed(text.word) !== "") {
-      verdict = startsRight(this.draft, row) ? "✓" : `✗ не е «${letter.toUpperCase()}»`;
+      verdict = startsWithLetter(text.word, letter) ? "✓" : `✗ не е «${letter.toUpperCase()}»`;
     }
     showText(cells.verdict, verdict);
     if (cells.shown !== text.picture || cells.reading !== text.reading) {
@@ -765,9 +775,17 @@ class EditorWindow {
     window.print();
   }
 
+  // Keeps the draft once the change has been handled, not in its keystroke's event: what the
+  // teacher sees comes first. A page left before then keeps it as it goes.
+  keepSoon() {
+    this.keeping ??= setTimeout(() => this.keep());
+  }
+
   // Keeps the draft in this browser: its text in localStorage at every change, each picture in
   // IndexedDB once, when it first comes; pictures that no row has any more are let go.
   keep() {
+    clearTimeout(this.keeping);
+    this.keeping = undefined;
     if (this.migrating) {
       // A record kept as it was before stays until its pictures have come.
       return;

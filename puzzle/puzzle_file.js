@@ -323,21 +323,18 @@ async function checkedPuzzle(bytes, fileName, files) {
   return read;
 }
 
-// Every problem that keeps the bytes from being a puzzle, in the order the reader meets them:
-// each refused line, then the puzzle's as a whole. A picture line in `checked` (a Map by line)
-// counts as was found there: "" for a picture that pictureOf takes, or why not; it is not read
-// again. None means that parsePuzzle accepts them.
-function findProblems(bytes, files, checked) {
-  const text = decodeText(bytes);
-  if (text.badLine > 0) {
-    return [{ line: text.badLine, reason: text.problem }];
-  }
-  if (tooLarge(bytes, text.lines)) {
+// Every problem that keeps a file from being a puzzle, in the order the reader meets them: each
+// refused line, then the puzzle's as a whole. `lines` are the file's as decodeText reads them from
+// its `bytes`. A picture line in `checked` (a Map by line) counts as was found there: "" for a
+// picture that pictureOf takes, or why not; it is not read again. None means that parsePuzzle
+// accepts the file.
+function findProblems(lines, bytes, files, checked) {
+  if (tooLarge(bytes, lines)) {
     return [{ line: 0, reason: "е по-голям от 1 MiB" }];
   }
   const parser = new Parser("", files, checked);
   const problems = [];
-  text.lines.forEach((line, index) => {
+  lines.forEach((line, index) => {
     try {
       parser.readLine(index + 1, line);
     } catch (error) {

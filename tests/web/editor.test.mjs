@@ -267,6 +267,22 @@ test("opens files in every encoding and downloads what the program writes for th
   await tab.close();
 });
 
+test("finds the problems of a draft's lines that the reader finds in their UTF-8", async () => {
+  const { tab, trouble } = await open(editorPage);
+  // Words that UTF-8 and its reading change: each row's line starts with a byte-order mark, or has
+  // a lone surrogate; the problems name them.
+  const found = await tab.evaluate(() =>
+    ["\ufeffТок", "\ufeff\ufeffТок", "\ufeffОх", "Т\ud800к", "\udc00Ток", "Ток\ud83d", "Ток😀\r"].map((word) => {
+      const file = written({ ...emptyDraft(), answer: "ТО", rows: [{ ...emptyRow(), word, explanation: word }, { ...emptyRow(), word: "Ох", explanation: word }] });
+      const bytes = new TextEncoder().encode(file.lines.join("\n"));
+      return [findProblems(readerLines(file.lines), bytes), findProblems(decodeText(bytes).lines, bytes)].map((problems) => JSON.stringify(problems));
+    }),
+  );
+  for (const [lines, bytes] of found) assert.equal(lines, bytes);
+  assert.deepEqual(trouble, []);
+  await tab.close();
+});
+
 test("refuses a file with the line and the reason that the program gives", async () => {
   const { tab } = await open(editorPage, { answer: (dialog) => dialog.type() === "confirm" && dialog.accept() });
   await openIn(tab, join(root, "tests/app/bad_puzzle.txt"), false);
@@ -290,6 +306,16 @@ test("keeps the puzzle being made, and asks before it is left unsaved", async ()
   await tab.reload();
   assert.equal(await tab.$eval("#field-answer", (field) => field.value), "ТО");
   assert.equal(await tab.$eval("::-p-aria(Дума 1)", (field) => field.value), "Ток");
+  // A keystroke is kept after its event, or as the page is left.
+  const kept = await tab.evaluate(() => {
+    const field = document.getElementById("field-title");
+    field.value = "Ток";
+    field.dispatchEvent(new Event("input"));
+    const typing = localStorage.getItem(storageKey);
+    dispatchEvent(new PageTransitionEvent("pagehide"));
+    return [typing, localStorage.getItem(storageKey)].map((record) => JSON.parse(record).draft.title);
+  });
+  assert.deepEqual(kept, ["", "Ток"]);
   await tab.click("#field-title");
   await tab.close({ runBeforeUnload: true });
   await leaving;
