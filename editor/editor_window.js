@@ -310,8 +310,18 @@ class EditorWindow {
     const letters = rowLetters(draft);
     draft.rows.forEach((_, row) => this.showRow(row, letters[row]));
     showText(document.getElementById("spelled"), spelled(draft));
-    this.showProblems(problemsOf(draft));
+    this.unchecked = true;
+    // The reader goes through every line again once the keystroke is on the screen.
+    requestAnimationFrame(() => setTimeout(() => this.check()));
     this.keepSoon();
+  }
+
+  // The draft's problems, as they are now.
+  check() {
+    if (this.unchecked) {
+      this.unchecked = false;
+      this.showProblems(problemsOf(this.draft));
+    }
   }
 
   showProblems(problems) {
@@ -598,6 +608,7 @@ class EditorWindow {
   }
 
   save() {
+    this.check();
     const text = draftText(this.draft);
     const name = this.fileName || fileNameOf(this.draft.title, "acronym");
     download(name, text, "text/plain;charset=utf-8");
@@ -610,6 +621,7 @@ class EditorWindow {
 
   // Runs `use` with the puzzle as the game plays it, or says why there is none yet.
   withPuzzle(use) {
+    this.check();
     if (this.problems.length > 0) {
       this.message.textContent = `Първо оправи проблемите на пъзела. ${this.problems[0]}`;
       return;

@@ -134,9 +134,10 @@ async function press(tab, key) {
   for (const modifier of modifiers.reverse()) await tab.keyboard.up(modifier);
 }
 
-// The form as a teacher sees it, in the table's terms.
+// The form as a teacher sees it, in the table's terms, once the page has checked the last key.
 const form = (tab, names) =>
-  tab.evaluate((names) => {
+  tab.evaluate(async (names) => {
+    await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     const texts = (selector) => [...document.querySelectorAll(selector)].map((node) => node.textContent);
     return {
       fields: Object.fromEntries(names.map((name) => [name, [...document.querySelectorAll("input, textarea")].find((field) => field.labels?.[0]?.textContent === name || field.getAttribute("aria-label") === name)?.value])),
