@@ -4,11 +4,13 @@
 #include "command_line.h"
 
 #include "build_settings.h"
+#include "console.h"
 #include "content.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -199,6 +201,28 @@ Mode modeOf(const CommandLine &line, bool understood)
     return hasDisplay() ? Mode::Window : Mode::Terminal;
 }
 
+#ifdef Q_OS_WIN
+// Qt answers help, version and mistakes in the system's code page, which may not hold Bulgarian:
+// the program answers them in UTF-8, as it writes all else, and ends. Without a console to write
+// to, or asked for Qt's own options too, it leaves them to Qt, which shows a message box.
+void answerInUtf8(const CommandLine &line)
+{
+    const QCommandLineParser &parser = line.parser;
+    if (!UseStartingConsole() || parser.isSet(QStringLiteral("help-all"))) {
+        return;
+    }
+    if (!parser.errorText().isEmpty()) {
+        std::exit(Fail(parser.errorText()));
+    }
+    const QString answer = parser.isSet(line.version)
+                               ? QCoreApplication::applicationName() + u' ' +
+                                     QCoreApplication::applicationVersion() + u'\n'
+                               : parser.helpText();
+    std::fputs(answer.toUtf8().constData(), stdout);
+    std::exit(EXIT_SUCCESS);
+}
+#endif
+
 // The option's value when it is given.
 std::optional<QString> valueOf(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
@@ -225,6 +249,9 @@ Request ReadRequest(const QStringList &arguments, Mode mode)
     CommandLine line;
     QCommandLineParser &parser = line.parser;
     if (!parser.parse(arguments) || line.answersAtOnce()) {
+#ifdef Q_OS_WIN
+        answerInUtf8(line);
+#endif
         parser.process(*QCoreApplication::instance());
     }
     Request request;

@@ -3,6 +3,7 @@
 
 #include "build_settings.h"
 #include "command_line.h"
+#include "console.h"
 #include "main_form.h"
 #include "outputs.h"
 #include "puzzle_file.h"
@@ -22,9 +23,12 @@ std::unique_ptr<QCoreApplication> applicationFor(app::Mode mode, int &argc, char
     if (mode == app::Mode::Terminal || mode == app::Mode::Pages) {
         return std::make_unique<QCoreApplication>(argc, argv);
     }
+#ifndef Q_OS_WIN
+    // Windows always has a desktop to draw on, even for a window that is never shown.
     if (mode != app::Mode::Window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#endif
     if (mode == app::Mode::Files) {
         return std::make_unique<QGuiApplication>(argc, argv);
     }
@@ -109,10 +113,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromUtf8(build::version));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::appId));
 
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index) {
-        arguments << QString::fromLocal8Bit(argv[index]);
-    }
+    app::UseStartingConsole();
+    const QStringList arguments = app::Arguments(argc, argv);
     // A first reading only decides which application object the program needs; the options are
     // read again once the translations are in place.
     const app::Mode mode = app::ModeOf(arguments);

@@ -21,8 +21,14 @@ namespace {
 
 // Renders the window at the screen's device pixel ratio, so that a scaled screen gets a sharp
 // picture of the whole window.
+// Shows `form` and saves what it shows into `file`; on a platform with a screen, it is drawn
+// without ever showing there.
 int saveScreenshot(QWidget &form, const QString &file)
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    form.show();
     QApplication::processEvents();
     // The offscreen platform keeps what it painted: take that rather than paint it all again.
     const QPixmap picture = QGuiApplication::platformName() == QLatin1String("offscreen") &&
@@ -103,8 +109,11 @@ int RunGame(const std::function<std::optional<board::Exercise>()> &exercise,
     if (!form.play(*played)) {
         return EXIT_FAILURE;
     }
+    if (screenshot) {
+        return saveScreenshot(form, *screenshot);
+    }
     form.show();
-    return screenshot ? saveScreenshot(form, *screenshot) : QApplication::exec();
+    return QApplication::exec();
 }
 
 int RunEditor(const std::optional<QString> &file, const std::optional<QString> &screenshot)
@@ -114,8 +123,11 @@ int RunEditor(const std::optional<QString> &file, const std::optional<QString> &
     if (file && !editor->openFile(*file)) {
         return puzzleError;
     }
+    if (screenshot) {
+        return saveScreenshot(*editor, *screenshot);
+    }
     editor->show();
-    return screenshot ? saveScreenshot(*editor, *screenshot) : QApplication::exec();
+    return QApplication::exec();
 }
 
 } // namespace app

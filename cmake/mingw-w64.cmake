@@ -1,0 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The acronym authors
+# SPDX-License-Identifier: MIT
+#
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (POSIX threads, for std::thread).
+# Libraries and packages are looked for only in mingw-w64's own folder and the prefixes given in
+# CMAKE_FIND_ROOT_PATH (Qt and libzip for Windows); programs are the build machine's.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
