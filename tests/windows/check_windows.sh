@@ -33,7 +33,9 @@ check() { # what, then a command that succeeds when it holds
 windows() { env -u QT_QPA_PLATFORM "$wine" "$folder/acronym.exe" "$@"; }
 
 check "--version prints the version" [ "$(windows --version)" = "$("$linux" --version)" ]
-for puzzle in puzzles/khan.acronym tests/app/windows_1251.txt; do
+# A puzzle with a WebP picture to each explanation, which Qt reads with a plugin of its own.
+"$(dirname "$linux")/../bench/pictured_puzzle" "$work/webp" --format webp >/dev/null
+for puzzle in "$PWD/puzzles/khan.acronym" "$PWD/tests/app/windows_1251.txt" "$work/webp/pictured.acronym"; do
     name=$(basename "$puzzle")
     for side in linux windows; do
         mkdir -p "$work/$side"
@@ -41,9 +43,9 @@ for puzzle in puzzles/khan.acronym tests/app/windows_1251.txt; do
         [ $side = linux ] || run=(windows)
         (
             cd "$work/$side"
-            "${run[@]}" --check "$OLDPWD/$puzzle" >check.txt
-            "${run[@]}" "$OLDPWD/$puzzle" --link >link.txt 2>/dev/null
-            "${run[@]}" "$OLDPWD/$puzzle" --html page.html --scorm scorm.zip \
+            "${run[@]}" --check "$puzzle" >check.txt
+            "${run[@]}" "$puzzle" --link >link.txt 2>/dev/null
+            "${run[@]}" "$puzzle" --html page.html --scorm scorm.zip \
                 --worksheet worksheet.pdf --crossword crossword.pdf 2>/dev/null
         )
         # Wine names every face of a family alike, so Qt's PDF writer embeds the first one that a
