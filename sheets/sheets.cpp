@@ -234,6 +234,9 @@ std::unique_ptr<QTextDocument> document()
     auto sheet = std::make_unique<QTextDocument>();
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSize(12);
+    // Laid out by the font's own widths, as on paper they are: Windows' hinted ones break the
+    // lines elsewhere than on Linux.
+    font.setHintingPreference(QFont::PreferNoHinting);
     sheet->setDefaultFont(font);
     return sheet;
 }

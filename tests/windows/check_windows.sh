@@ -48,12 +48,7 @@ for puzzle in "$PWD/puzzles/khan.acronym" "$PWD/tests/app/windows_1251.txt" "$wo
             "${run[@]}" "$puzzle" --html page.html --scorm scorm.zip \
                 --worksheet worksheet.pdf --crossword crossword.pdf 2>/dev/null
         )
-        # Wine names every face of a family alike, so Qt's PDF writer embeds the first one that a
-        # sheet uses (its bold heading) for all its text, which breaks its lines elsewhere: the
-        # sheets are held to the same words in the same order.
-        for pdf in worksheet crossword; do
-            pdftotext "$work/$side/$pdf.pdf" - | tr -s ' \n' '  ' >"$work/$side/$pdf.txt"
-        done
+        for pdf in worksheet crossword; do pdftotext "$work/$side/$pdf.pdf" "$work/$side/$pdf.txt"; done
     done
     for file in check.txt link.txt page.html worksheet.txt crossword.txt; do
         check "$name: $file as on Linux" cmp "$work/linux/$file" "$work/windows/$file"

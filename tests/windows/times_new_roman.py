@@ -20,7 +20,9 @@ for style, file in STYLES.items():
     for record in names.names:
         if record.nameID in (1, 16):
             record.string = "Times New Roman"
-        elif record.nameID == 4:
+        elif record.nameID in (3, 4):
+            # Liberation gives all its faces one unique name (3), and wine makes that the face's
+            # full name, by which Qt tells faces apart: each must have its own, as Windows' have.
             record.string = shown
         elif record.nameID == 6:
             record.string = shown.replace(" ", "")
