@@ -18,12 +18,7 @@ function playCrossword(exercise, tell) {
   let focused = 0;
   const fields = [];
   const boxes = [];
-  const progress = () => ({
-    game: "crossword",
-    filled: game.solvedNumbers().map((number) => number - 1),
-    wrongTries: game.wrongTries,
-    slots: rows.length,
-  });
+  const session = new GameSession();
 
   // A row's boxes as the game has them, with the box where the next letter goes marked while the
   // row has the focus.
@@ -41,32 +36,31 @@ function playCrossword(exercise, tell) {
   const showKey = () => {
     const keys = game.keyColumn();
     byId("cw-key").textContent = `Отговорът: ${keys.map((letter) => letter || "·").join(" ")}`;
-    const missing = keys.filter((letter) => !letter).length;
-    byId("cw-answer").textContent = `Отговорът досега: ${keys.filter(Boolean).join(" ")}${missing ? `, още ${missing} ${missing === 1 ? "буква" : "букви"}` : ""}.`;
+    byId("cw-answer").textContent = crosswordAnswerSoFar(keys);
   };
   const say = (text) => said.replaceChildren(document.createTextNode(text));
 
-  const judge = (at, outcome) => {
+  const judge = (at, move) => {
     const field = fields[at];
-    if (outcome.verdict === "none") {
-      if (outcome.said) {
-        say(outcome.said);
+    if (move.verdict === "none") {
+      if (move.said) {
+        say(move.said);
       }
       return;
     }
-    say(outcome.said);
-    const right = outcome.verdict === "right";
+    say(move.said);
+    const right = move.verdict === "right";
     field.toggleAttribute("aria-invalid", !right);
     field.closest("li").classList.toggle("wrong", !right);
     if (right) {
       field.value = rows[at].word.trim();
     }
     const { letters, number } = rows[at];
-    tell("judged", { outcome: outcome.verdict, wordKey: number - 1, typed: game.entered[at].join(""), word: letters.join("") }, progress());
+    tell("judged", move, { wordKey: number - 1, typed: game.entered[at].join(""), word: letters.join("") });
     showKey();
-    if (game.finished()) {
-      tell("finished", progress());
-      byId("done-text").textContent = `Браво! Акронимът е готов: «${exercise.answer}».\nГрешни опити: ${game.wrongTries}.`;
+    if (gameFinished(move.progress)) {
+      tell("finished", { ...move.progress, ...session.finish() });
+      byId("done-text").textContent = endMessage(exercise.answer, move.progress.wrongTries);
       byId("cw-result").hidden = false;
       byId("done").showModal();
     }
@@ -76,18 +70,15 @@ function playCrossword(exercise, tell) {
   // place of the one after the cursor.
   const typed = (at) => {
     const field = fields[at];
-    const count = boxes[at].length;
-    let caret = crosswordLetters(field.value.slice(0, field.selectionStart ?? field.value.length)).length;
-    const letters = crosswordLetters(field.value);
-    letters.splice(caret, Math.max(0, letters.length - count));
-    caret = Math.min(caret, count);
-    field.value = letters.slice(0, count).join("");
+    const typedCaret = crosswordLetters(field.value.slice(0, field.selectionStart ?? field.value.length)).length;
+    const { letters, caret } = crosswordTyped(field.value, typedCaret, boxes[at].length);
+    field.value = letters.join("");
     field.setSelectionRange(caret, caret);
     field.removeAttribute("aria-invalid");
     field.closest("li").classList.remove("wrong");
-    const outcome = game.type(at, field.value);
+    const move = game.type(at, field.value);
     draw(at);
-    judge(at, outcome);
+    judge(at, move);
   };
 
   const show = () => {
@@ -115,7 +106,7 @@ function playCrossword(exercise, tell) {
         });
         field.setAttribute("autocapitalize", "off");
         field.setAttribute("autocorrect", "off");
-        field.setAttribute("aria-label", `Дума ${row.number}: ${row.explanation}, ${row.letters.length} ${row.letters.length === 1 ? "буква" : "букви"}`);
+        field.setAttribute("aria-label", crosswordRowName(row));
         fields[at] = field;
         boxes[at] = [];
         const cells = row.cells.map((cell, index) => {
@@ -173,6 +164,7 @@ function playCrossword(exercise, tell) {
 
   const start = () => {
     game = new CrosswordGame(rows);
+    session.restart();
     say("");
     byId("cw-result").hidden = true;
     show();
@@ -183,7 +175,7 @@ function playCrossword(exercise, tell) {
     if (at < 0) {
       return;
     }
-    const outcome = game.hint(at);
+    const move = game.hint(at);
     const field = fields[at];
     field.value = game.entered[at].join("");
     field.focus();
@@ -191,7 +183,7 @@ function playCrossword(exercise, tell) {
     const place = empty < 0 ? field.value.length : empty;
     field.setSelectionRange(place, place);
     draw(at);
-    judge(at, outcome);
+    judge(at, move);
   });
   byId("cw-result").addEventListener("click", () => byId("done").showModal());
   byId("cw-reset").addEventListener("click", () => {

@@ -126,7 +126,7 @@ class LmsReport {
   // Each pair is a matching interaction: the word's slot matched with the explanation's, each
   // named by one character as SCORM 1.2 names them (0-9, then a-z, so 36 slots at most). Each
   // checked word of the crossword is a fill-in interaction: the word written, against the right one.
-  judged({ outcome, wordKey, explanationKey, typed, word }, progress) {
+  judged({ verdict, progress }, { wordKey, explanationKey, typed, word }) {
     if (!this.open) {
       return;
     }
@@ -143,7 +143,7 @@ class LmsReport {
       this.set(`${interaction}.student_response`, `${wordKey.toString(36)}.${explanationKey.toString(36)}`);
       this.set(`${interaction}.correct_responses.0.pattern`, `${wordKey.toString(36)}.${wordKey.toString(36)}`);
     }
-    this.set(`${interaction}.result`, outcome === "right" ? "correct" : "wrong");
+    this.set(`${interaction}.result`, verdict === "right" ? "correct" : "wrong");
     this.kept.boards[progress.game] = progress;
     this.keep();
   }

@@ -2,45 +2,6 @@
 // SPDX-License-Identifier: MIT
 "use strict";
 
-// The board as the desktop program holds it: the rows still in play, each with its key (the slot
-// that its word's first letter goes into), one slot per letter, and the two selections (-1: none).
-function startingBoard(exercise) {
-  return {
-    words: exercise.words.slice(),
-    explanations: exercise.explanations.slice(),
-    slots: new Array(exercise.slots).fill(" "),
-    word: -1,
-    explanation: -1,
-  };
-}
-
-// «Избрах»: with both lists selected, a pair whose keys are equal writes the word's first
-// character into its slot and leaves the board; any pair clears both selections.
-function checkChoice(board) {
-  if (board.word < 0 || board.explanation < 0) {
-    return { board, outcome: "none" };
-  }
-  const chosen = board.words[board.word];
-  const after = { ...board, word: -1, explanation: -1 };
-  if (chosen.key !== board.explanations[board.explanation].key) {
-    return { board: after, outcome: "wrong", word: chosen.text };
-  }
-  const letter = chosen.text === "" ? "" : String.fromCodePoint(chosen.text.codePointAt(0));
-  after.slots = board.slots.slice();
-  after.slots[chosen.key] = letter;
-  after.words = board.words.filter((_, row) => row !== board.word);
-  after.explanations = board.explanations.filter((_, row) => row !== board.explanation);
-  return { board: after, outcome: "right", word: chosen.text, slot: chosen.key, letter };
-}
-
-// What a screen reader hears after a judged pair, in the desktop program's words.
-function announcement(result, slotCount) {
-  const word = result.word.trim();
-  return result.outcome === "right"
-    ? `${word}: буква ${result.letter}, ${result.slot + 1} от ${slotCount}`
-    : `${word}: двойката не е вярна.`;
-}
-
 // A single-select listbox: a click or the arrow keys, Home and End select a row, Space selects
 // the current one. The current row is told to assistive technology as the active descendant.
 // The focus from a click or a tap leaves the page where it is, for the click to land.
@@ -137,13 +98,13 @@ class ListBox {
 }
 
 // Those who follow the games on the page. Each may have any of started(games), switched(game),
-// judged(pair, progress), reset(game) and finished(progress). A game is "matching" or
-// "crossword". A judged pair is its outcome and the keys of the chosen word and explanation, or
-// in the crossword the row's key, the typed word and the right one; progress is the game, its
-// slots filled, the wrong tries and the slots in all.
+// judged(move, pair), reset(game) and finished(progress). A game is "matching" or "crossword". A
+// move is what the game's rules return (games/matching.js); its pair is the keys of the chosen word
+// and explanation, or in the crossword the row's key, the typed word and the right one. A finished
+// game's progress also tells how long it took and when it ended.
 const gameWatchers = [];
 
-// Plays the exercise's matching game on the page's board, from its start; `tell` passes what
+// Shows the exercise's matching game on the page's board, from its start; `tell` passes what
 // happens to the watchers. Returns the game, which can resume from a progress.
 function playMatching(exercise, tell) {
   const byId = (id) => document.getElementById(id);
@@ -152,8 +113,8 @@ function playMatching(exercise, tell) {
   const slots = byId("slots");
   const said = byId("said");
   const done = byId("done");
-  let board;
-  let wrongTries;
+  const game = new MatchingGame(exercise);
+  const session = new GameSession();
 
   byId("title").textContent = exercise.title;
   // The chosen explanation's picture, large beside the lists.
@@ -164,7 +125,7 @@ function playMatching(exercise, tell) {
   // The picture repeats what its explanation says: a screen reader has it from the list.
   const large = Object.assign(document.createElement("img"), { id: "picture-image", alt: "" });
   explanations.selectedChanged = (row) => {
-    const shown = board?.explanations[row]?.picture;
+    const shown = game.board.explanations[row]?.picture;
     picture.hidden = !shown;
     if (shown) {
       large.src = shown;
@@ -180,6 +141,7 @@ function playMatching(exercise, tell) {
   );
 
   const show = () => {
+    const { board } = game;
     words.show(board.words.map((row) => row.text));
     explanations.show(
       board.explanations.map((row) => row.text),
@@ -194,35 +156,26 @@ function playMatching(exercise, tell) {
     );
   };
   const start = () => {
-    board = startingBoard(exercise);
-    wrongTries = 0;
+    game.reset();
+    session.restart();
     said.replaceChildren();
     byId("result").hidden = true;
     show();
   };
-  // The slots whose words have left the board.
-  const progress = () => {
-    const left = new Set(board.words.map((row) => row.key));
-    const filled = exercise.words.map((row) => row.key).filter((key) => !left.has(key));
-    return { game: "matching", filled: filled.sort((a, b) => a - b), wrongTries, slots: exercise.slots };
-  };
 
   byId("choose").addEventListener("click", () => {
-    const pair = { wordKey: board.words[words.selected]?.key, explanationKey: board.explanations[explanations.selected]?.key };
-    const result = checkChoice({ ...board, word: words.selected, explanation: explanations.selected });
-    if (result.outcome === "none") {
+    const pair = { wordKey: game.board.words[words.selected]?.key, explanationKey: game.board.explanations[explanations.selected]?.key };
+    const move = game.choose(words.selected, explanations.selected);
+    if (move.verdict === "none") {
       return;
     }
-    board = result.board;
     show();
-    wrongTries += result.outcome === "wrong" ? 1 : 0;
     // A new text node is spoken even when it repeats the last one.
-    said.replaceChildren(document.createTextNode(announcement(result, board.slots.length)));
-    tell("judged", { ...pair, outcome: result.outcome }, progress());
-    if (result.outcome === "right" && board.words.length === 0) {
-      tell("finished", progress());
-      byId("done-text").textContent =
-        `Браво! Акронимът е готов: «${exercise.answer}».\nГрешни опити: ${wrongTries}.`;
+    said.replaceChildren(document.createTextNode(move.said));
+    tell("judged", move, pair);
+    if (gameFinished(move.progress)) {
+      tell("finished", { ...move.progress, ...session.finish() });
+      byId("done-text").textContent = endMessage(exercise.answer, move.progress.wrongTries);
       byId("result").hidden = false;
       done.showModal();
     }
@@ -237,18 +190,9 @@ function playMatching(exercise, tell) {
   start();
 
   return {
-    // Puts back a game where a learner left it: the pairs of these slots made, so many wrong
-    // tries. Slots that the board does not have are passed over.
-    resume({ filled, wrongTries: tries }) {
+    resume(progress) {
       start();
-      for (const slot of filled) {
-        const word = board.words.findIndex((row) => row.key === slot);
-        const explanation = board.explanations.findIndex((row) => row.key === slot);
-        if (word >= 0 && explanation >= 0) {
-          board = checkChoice({ ...board, word, explanation }).board;
-        }
-      }
-      wrongTries = tries;
+      game.resume(progress);
       show();
     },
   };

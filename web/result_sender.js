@@ -10,7 +10,6 @@ class ResultSender {
   constructor(exercise, identifier) {
     this.exercise = exercise;
     this.identifier = identifier;
-    this.since = { matching: Date.now(), crossword: Date.now() };
     const byId = (id) => document.getElementById(id);
     this.name = byId("send-name");
     this.line = byId("send-line");
@@ -36,28 +35,12 @@ class ResultSender {
     byId("send-result").addEventListener("click", () => this.send());
   }
 
-  started() {
-    this.since = { matching: Date.now(), crossword: Date.now() };
-  }
-
-  reset(game) {
-    this.since[game] = Date.now();
+  reset() {
     document.getElementById("send").hidden = true;
   }
 
-  finished({ game, slots, wrongTries }) {
-    const now = new Date();
-    const two = (number) => String(number).padStart(2, "0");
-    this.game = {
-      game,
-      puzzle: this.exercise.title,
-      pairs: slots,
-      total: slots,
-      wrongTries,
-      seconds: Math.round((Date.now() - this.since[game]) / 1000),
-      when: `${two(now.getDate())}.${two(now.getMonth() + 1)}.${now.getFullYear()} ${two(now.getHours())}:${two(now.getMinutes())}`,
-      id: this.identifier,
-    };
+  finished({ game, slots, wrongTries, seconds, when }) {
+    this.game = { game, puzzle: this.exercise.title, pairs: slots, total: slots, wrongTries, seconds, when, id: this.identifier };
     this.said.textContent = "";
     this.show();
     document.getElementById("send").hidden = false;

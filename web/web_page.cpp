@@ -36,10 +36,14 @@ QString policy(const QString &script, const QString &style)
 
 // What every page that plays carries: the games, the result line's rules, and the line that a
 // learner sends the teacher.
-const QStringList playScripts{
-    QStringLiteral("web/page.js"), QStringLiteral("crossword/crossword.js"),
-    QStringLiteral("web/crossword_page.js"), QStringLiteral("results/result_line.js"),
-    QStringLiteral("web/result_sender.js")};
+const QStringList playScripts{QStringLiteral("board/board.js"),
+                              QStringLiteral("games/matching.js"),
+                              QStringLiteral("games/crossword.js"),
+                              QStringLiteral("games/session.js"),
+                              QStringLiteral("web/page.js"),
+                              QStringLiteral("web/crossword_page.js"),
+                              QStringLiteral("results/result_line.js"),
+                              QStringLiteral("web/result_sender.js")};
 
 // The game page's script and style, as the page carries them. Its script reports a finished game
 // to a learning platform that plays it, or as a result line.

@@ -27,12 +27,6 @@ const QColor resetColour(255, 128, 128);
 const QColor wrongColour(160, 0, 0);
 const QColor currentColour(0, 0, 128);
 
-QString letterCount(qsizetype letters)
-{
-    return QStringLiteral("%1 %2").arg(letters).arg(letters == 1 ? QStringLiteral("буква")
-                                                                 : QStringLiteral("букви"));
-}
-
 } // namespace
 
 BoxField::BoxField(const crossword::Game &game, int row, int lead, int columns, QWidget *parent)
@@ -191,9 +185,7 @@ CrosswordWindow::CrosswordWindow(const board::Exercise &exercise, QWidget *paren
         explanation->setWordWrap(true);
         clue->addWidget(explanation, 1);
         auto *field = new BoxField(m_game, index, columns.lead - row.lead(), columns.count, board);
-        field->setAccessibleName(QStringLiteral("Дума %1: %2, %3")
-                                     .arg(row.number)
-                                     .arg(row.explanation, letterCount(row.letters().size())));
+        field->setAccessibleName(crossword::RowName(row));
         grid->addWidget(number, 2 * index, 0, Qt::AlignTop);
         grid->addLayout(clue, 2 * index, 1);
         grid->addWidget(field, 2 * index + 1, 1, Qt::AlignLeft);
@@ -237,7 +229,6 @@ CrosswordWindow::CrosswordWindow(const board::Exercise &exercise, QWidget *paren
     m_announcer = new Announcer(this);
 
     showKey();
-    m_clock.start();
     resize(std::max(480, columns.count * BoxField::side + 80),
            std::min(720, board->sizeHint().height() + 200));
 }
@@ -247,38 +238,33 @@ CrosswordWindow::CrosswordWindow(const board::Exercise &exercise, QWidget *paren
 void CrosswordWindow::typed(int row)
 {
     BoxField *field = m_fields[static_cast<std::size_t>(row)];
-    const qsizetype count = m_game.entered(row).size();
-    qsizetype caret = field->currentBox();
-    QStringList letters = crossword::LettersOf(field->text());
-    letters.remove(std::min(caret, letters.size()), std::max<qsizetype>(0, letters.size() - count));
-    letters.resize(std::min(letters.size(), count));
-    caret = std::min(caret, count);
-    field->setText(letters.join(QString()));
-    field->setCurrentBox(caret);
+    const crossword::Typing kept =
+        crossword::TypedInto(field->text(), field->currentBox(), m_game.entered(row).size());
+    field->setText(kept.letters.join(QString()));
+    field->setCurrentBox(kept.caret);
     field->setWrong(false);
     judge(row, m_game.type(row, field->text()));
 }
 
-void CrosswordWindow::judge(int row, const crossword::Game::Outcome &outcome)
+void CrosswordWindow::judge(int row, const games::Move &move)
 {
     BoxField *field = m_fields[static_cast<std::size_t>(row)];
     field->update();
-    if (!outcome.said.isEmpty()) {
-        m_announcer->say(outcome.said);
+    if (!move.said.isEmpty()) {
+        m_announcer->say(move.said);
     }
-    if (outcome.verdict == crossword::Game::Verdict::None) {
+    if (move.verdict == games::Verdict::None) {
         return;
     }
-    const bool right = outcome.verdict == crossword::Game::Verdict::Right;
+    const bool right = move.verdict == games::Verdict::Right;
     field->setWrong(!right);
     if (right) {
         field->setReadOnly(true);
         field->setText(m_game.rows()[static_cast<std::size_t>(row)].word.trimmed());
     }
     showKey();
-    if (m_game.finished()) {
-        m_seconds = static_cast<int>(m_clock.elapsed() / 1000);
-        m_finished = QDateTime::currentDateTime();
+    if (move.progress.finished()) {
+        m_session.finish();
         m_result->show();
         showResult();
     }
@@ -294,14 +280,14 @@ void CrosswordWindow::hint()
     if (m_game.solved(row)) {
         return;
     }
-    const crossword::Game::Outcome outcome = m_game.hint(row);
+    const games::Move move = m_game.hint(row);
     BoxField *field = m_fields[static_cast<std::size_t>(row)];
     const QStringList &entered = m_game.entered(row);
     field->setText(entered.join(QString()));
     field->setFocus();
     const qsizetype empty = entered.indexOf(QString());
     field->setCurrentBox(empty < 0 ? entered.size() : empty);
-    judge(row, outcome);
+    judge(row, move);
 }
 
 void CrosswordWindow::restart()
@@ -313,7 +299,7 @@ void CrosswordWindow::restart()
         field->setWrong(false);
     }
     m_result->hide();
-    m_clock.restart();
+    m_session.restart();
     showKey();
 }
 
@@ -322,27 +308,16 @@ void CrosswordWindow::showKey()
 {
     const QStringList keys = m_game.keyColumn();
     QStringList shown;
-    QStringList found;
     for (const QString &letter : keys) {
         shown << (letter.isEmpty() ? QStringLiteral("·") : letter);
-        if (!letter.isEmpty()) {
-            found << letter;
-        }
     }
     m_key->setText(QStringLiteral("Отговорът: ") + shown.join(u' '));
-    const qsizetype missing = keys.size() - found.size();
-    m_key->setAccessibleName(
-        QStringLiteral("Отговорът досега: %1%2.")
-            .arg(found.join(u' '),
-                 missing > 0 ? QStringLiteral(", още ") + letterCount(missing) : QString()));
+    m_key->setAccessibleName(crossword::AnswerSoFar(keys));
 }
 
 void CrosswordWindow::showResult()
 {
-    const int words = static_cast<int>(m_game.rows().size());
     ShowGameEnd(this, m_announcer, QString::fromStdString(m_exercise.answer),
-                {QString(), QString::fromStdString(m_exercise.title), words, words,
-                 m_game.wrongTries(), m_seconds,
-                 m_finished.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                 web::PackageIdentifier(m_exercise), true});
+                m_session.result(QString::fromStdString(m_exercise.title),
+                                 web::PackageIdentifier(m_exercise), m_game.progress(), true));
 }

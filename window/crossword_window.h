@@ -5,9 +5,8 @@
 
 #include "content.h"
 #include "crossword.h"
+#include "session.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QWidget>
 #include <vector>
@@ -77,7 +76,7 @@ public:
 
 private:
     void typed(int row);
-    void judge(int row, const crossword::Game::Outcome &outcome);
+    void judge(int row, const games::Move &move);
     void hint();
     void restart();
     void showKey();
@@ -89,8 +88,6 @@ private:
     QLabel *m_key = nullptr;
     FlatButton *m_result = nullptr; // «Резултат», once solved
     Announcer *m_announcer = nullptr;
-    int m_focused = 0;     // the row that last had the focus, which a hint helps
-    QElapsedTimer m_clock; // since the game began
-    int m_seconds = 0;
-    QDateTime m_finished;
+    int m_focused = 0; // the row that last had the focus, which a hint helps
+    games::Session m_session;
 };

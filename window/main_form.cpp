@@ -213,10 +213,7 @@ void ShowGameEnd(QWidget *parent, Announcer *announcer, const QString &answer,
                  results::Result result)
 {
     QMessageBox box(QMessageBox::Information, parent->windowTitle(),
-                    QStringLiteral("Браво! Акронимът е готов: «%1».\nГрешни опити: %2.")
-                        .arg(answer)
-                        .arg(result.wrongTries),
-                    QMessageBox::Ok, parent);
+                    games::EndMessage(answer, result.wrongTries), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     const QPushButton *send =
         box.addButton(QStringLiteral("Изпрати резултата"), QMessageBox::ActionRole);
@@ -399,8 +396,6 @@ bool MainForm::play(const board::Exercise &exercise)
     if (!exercise.path.empty()) {
         m_folder = QFileInfo(QString::fromStdString(exercise.path)).absolutePath();
     }
-    m_wrongTries = 0;
-    m_clock.start();
     m_result->hide();
     try {
         for (board::MemoryColumn &master : m_list2) {
@@ -412,6 +407,8 @@ bool MainForm::play(const board::Exercise &exercise)
         report(error);
         return false;
     }
+    m_matching = games::Matching(m_list3->ListCount());
+    m_session.restart();
     return true;
 }
 
@@ -469,11 +466,11 @@ void MainForm::Command1Click(int index)
     // Nothing may leave an event handler by exception: Qt's event loop cannot carry it.
     try {
         if (index == 0) {
-            tell(board::CheckChoice(columns()));
+            tell(m_matching.judge(board::CheckChoice(columns())));
         } else if (index == 1) {
             board::ResetBoard(columns());
-            m_wrongTries = 0;
-            m_clock.restart();
+            m_matching.reset();
+            m_session.restart();
             m_result->hide();
         }
     } catch (const std::exception &error) {
@@ -482,25 +479,17 @@ void MainForm::Command1Click(int index)
     }
 }
 
-void MainForm::tell(const board::Choice &choice)
+void MainForm::tell(const games::Move &move)
 {
-    const QString word = QString::fromStdString(choice.word).trimmed();
-    if (choice.outcome == board::Choice::Outcome::Wrong) {
-        ++m_wrongTries;
-        m_announcer->say(word + QStringLiteral(": двойката не е вярна."));
+    if (move.verdict == games::Verdict::None) {
         return;
     }
-    if (choice.outcome != board::Choice::Outcome::Right) {
-        return;
+    if (move.verdict == games::Verdict::Right) {
+        m_list3->scrollToItem(m_list3->item(move.slot));
     }
-    m_list3->scrollToItem(m_list3->item(choice.slot));
-    m_announcer->say(QStringLiteral("%1: буква %2, %3 от %4")
-                         .arg(word, QString::fromStdString(choice.letter))
-                         .arg(choice.slot + 1)
-                         .arg(m_list3->ListCount()));
-    if (m_list1[0]->ListCount() == 0) {
-        m_seconds = static_cast<int>(m_clock.elapsed() / 1000);
-        m_finished = QDateTime::currentDateTime();
+    m_announcer->say(move.said);
+    if (move.progress.finished()) {
+        m_session.finish();
         m_result->show();
         showResult();
     }
@@ -509,11 +498,9 @@ void MainForm::tell(const board::Choice &choice)
 // The message that ends a game; «Изпрати резултата» in it sends the result on.
 void MainForm::showResult()
 {
-    const int pairs = m_list3->ListCount();
     ShowGameEnd(this, m_announcer, QString::fromStdString(m_exercise.answer),
-                {QString(), QString::fromStdString(m_exercise.title), pairs, pairs, m_wrongTries,
-                 m_seconds, m_finished.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                 web::PackageIdentifier(m_exercise)});
+                m_session.result(QString::fromStdString(m_exercise.title),
+                                 web::PackageIdentifier(m_exercise), m_matching.progress(), false));
 }
 
 void MainForm::report(const std::exception &error)

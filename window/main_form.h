@@ -5,11 +5,11 @@
 
 #include "board.h"
 #include "content.h"
+#include "matching.h"
 #include "results.h"
+#include "session.h"
 #include "sheets.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QMessageBox>
@@ -100,7 +100,7 @@ protected:
 
 private:
     void Command1Click(int index);
-    void tell(const board::Choice &choice);
+    void tell(const games::Move &move);
     void chooseFile();
     using Writer = QString (*)(const board::Exercise &, const QString &);
     void saveAs(const QString &title, const QString &suffix, const QString &filter, Writer write);
@@ -125,10 +125,8 @@ private:
     QLabel *m_picture = nullptr;        // the chosen explanation's
     QHash<QString, QPixmap> m_pictures; // large, by explanation, as each was first chosen
     board::Exercise m_exercise;         // on the board
-    int m_wrongTries = 0;               // in this game, since the last reset
-    QElapsedTimer m_clock;              // since then
-    int m_seconds = 0;                  // how long the finished game took
-    QDateTime m_finished;               // when it ended
-    QString m_folder;                   // where the last puzzle file came from
+    games::Matching m_matching{0};      // the game on the board, since the last reset
+    games::Session m_session;
+    QString m_folder; // where the last puzzle file came from
     QMenu *m_commands = nullptr;
 };

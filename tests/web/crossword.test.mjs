@@ -21,28 +21,35 @@ test("makes and plays the shared crosswords by the page's rules", async () => {
   for (const game of crosswords.games) {
     const { tab } = await open(pageOf(game.puzzle, "table.html"));
     const seen = await tab.evaluate(
-      (steps, words) => {
+      (steps, words, typing) => {
         const rowOf = (word) => crosswordRows({ words: [{ text: word, key: 0 }], explanations: [] })[0];
         const rows = words.map((word) => ({ cells: rowOf(word).cells.map((cell) => (cell.box ? "□" : cell.text)).join(""), lead: rowOf(word).lead }));
         const played = new CrosswordGame(crosswordRows(JSON.parse(document.getElementById("exercise").textContent)));
         return {
           rows,
+          typing: typing.map(({ text, caret, boxes }) => {
+            const kept = crosswordTyped(text, caret, boxes);
+            return { kept: kept.letters.join(""), caretAfter: kept.caret };
+          }),
           steps: steps.map((step) => {
             const row = (step.type?.[0] ?? step.hint) - 1;
-            let outcome = { verdict: "none", said: "" };
-            if (step.type) outcome = played.type(row, step.type[1]);
-            else if (step.hint) outcome = played.hint(row);
+            let move = { verdict: "none", said: "" };
+            if (step.type) move = played.type(row, step.type[1]);
+            else if (step.hint) move = played.hint(row);
             else played.resume(step.resume, step.wrongTries);
             const entered = step.entered && { entered: played.entered[row].map((letter) => letter || "_").join("") };
-            return { ...outcome, keys: played.keyColumn().map((letter) => letter || " ").join(""), wrongTries: played.wrongTries, finished: played.finished(), ...entered };
+            const answer = step.answer && { answer: crosswordAnswerSoFar(played.keyColumn()) };
+            return { verdict: move.verdict, said: move.said, keys: played.keyColumn().map((letter) => letter || " ").join(""), wrongTries: played.wrongTries, finished: played.finished(), ...entered, ...answer };
           }),
         };
       },
       game.steps,
       crosswords.rows.map((row) => row.word),
+      crosswords.typing,
     );
+    assert.deepEqual(seen.typing, crosswords.typing.map(({ kept, caretAfter }) => ({ kept, caretAfter })));
     assert.deepEqual(seen.rows, crosswords.rows.map(({ cells, lead }) => ({ cells, lead })));
-    const expected = game.steps.map((step) => ({ verdict: step.verdict, said: step.said ?? "", keys: step.keys, wrongTries: step.wrongTries, finished: Boolean(step.finished), ...(step.entered && { entered: step.entered }) }));
+    const expected = game.steps.map((step) => ({ verdict: step.verdict, said: step.said ?? "", keys: step.keys, wrongTries: step.wrongTries, finished: Boolean(step.finished), ...(step.entered && { entered: step.entered }), ...(step.answer && { answer: step.answer }) }));
     assert.deepEqual(seen.steps, expected, game.name);
     await tab.close();
   }

@@ -69,6 +69,40 @@ QStringList LettersOf(const QString &typed)
     return boxed(clusters(typed));
 }
 
+Typing TypedInto(const QString &text, qsizetype caret, qsizetype boxes)
+{
+    QStringList letters = LettersOf(text);
+    // At the end of a full row, no letter follows the cursor: the one typed there is dropped.
+    const qsizetype at = std::min(caret, letters.size());
+    letters.remove(at,
+                   std::min(letters.size() - at, std::max<qsizetype>(0, letters.size() - boxes)));
+    letters.resize(std::min(letters.size(), boxes));
+    return {letters, std::min(caret, boxes)};
+}
+
+QString LetterCount(qsizetype letters)
+{
+    return QStringLiteral("%1 %2").arg(letters).arg(letters == 1 ? QStringLiteral("буква")
+                                                                 : QStringLiteral("букви"));
+}
+
+QString RowName(const Row &row)
+{
+    return QStringLiteral("Дума %1: %2, %3")
+        .arg(row.number)
+        .arg(row.explanation, LetterCount(row.letters().size()));
+}
+
+QString AnswerSoFar(const QStringList &keys)
+{
+    QStringList found = keys;
+    found.removeAll(QString());
+    const qsizetype missing = keys.size() - found.size();
+    return QStringLiteral("Отговорът досега: %1%2.")
+        .arg(found.join(u' '),
+             missing > 0 ? QStringLiteral(", още ") + LetterCount(missing) : QString());
+}
+
 std::vector<Row> Rows(const board::Exercise &exercise)
 {
     const board::MasterRows &rows = exercise.rows;
@@ -126,10 +160,15 @@ std::size_t Game::index(int row) const
     return static_cast<std::size_t>(row);
 }
 
-Game::Outcome Game::type(int row, const QString &typed)
+games::Move Game::move(games::Verdict verdict, const QString &said) const
+{
+    return {verdict, said, {}, -1, progress()};
+}
+
+games::Move Game::type(int row, const QString &typed)
 {
     if (solved(row)) {
-        return {};
+        return move(games::Verdict::None, {});
     }
     QStringList letters = LettersOf(typed);
     letters.resize(m_rows[index(row)].letters().size());
@@ -137,7 +176,7 @@ Game::Outcome Game::type(int row, const QString &typed)
     return check(row);
 }
 
-Game::Outcome Game::hint(int row)
+games::Move Game::hint(int row)
 {
     const QStringList letters = m_rows[index(row)].letters();
     QStringList &entered = m_entered[index(row)];
@@ -146,25 +185,25 @@ Game::Outcome Game::hint(int row)
         ++box;
     }
     if (solved(row) || box == letters.size()) {
-        return {};
+        return move(games::Verdict::None, {});
     }
     ++m_wrongTries;
     entered[box] = letters[box];
-    Outcome checked = check(row);
-    if (checked.verdict != Verdict::None) {
+    games::Move checked = check(row);
+    if (checked.verdict != games::Verdict::None) {
         return checked;
     }
-    return {Verdict::None, QStringLiteral("Ред %1: буква %2 е «%3».")
-                               .arg(m_rows[index(row)].number)
-                               .arg(box + 1)
-                               .arg(letters[box])};
+    return move(games::Verdict::None, QStringLiteral("Ред %1: буква %2 е «%3».")
+                                          .arg(m_rows[index(row)].number)
+                                          .arg(box + 1)
+                                          .arg(letters[box]));
 }
 
-Game::Outcome Game::check(int row)
+games::Move Game::check(int row)
 {
     const QStringList &entered = m_entered[index(row)];
     if (entered.contains(QString()) || entered == m_checked[index(row)]) {
-        return {};
+        return move(games::Verdict::None, {});
     }
     m_checked[index(row)] = entered;
     const Row &shown = m_rows[index(row)];
@@ -172,16 +211,19 @@ Game::Outcome Game::check(int row)
     for (qsizetype box = 0; box < letters.size(); ++box) {
         if (entered[box].toLower() != letters[box].toLower()) {
             ++m_wrongTries;
-            return {Verdict::Wrong, QStringLiteral("Ред %1: думата не е вярна.").arg(shown.number)};
+            return move(games::Verdict::Wrong,
+                        QStringLiteral("Ред %1: думата не е вярна.").arg(shown.number));
         }
     }
     // A solved row shows its word as it is written.
     m_entered[index(row)] = letters;
     m_solved[index(row)] = true;
-    return {Verdict::Right, QStringLiteral("%1: буква %2, %3 от %4")
-                                .arg(shown.word.trimmed(), letters.first())
-                                .arg(shown.number)
-                                .arg(m_rows.size())};
+    return {games::Verdict::Right,
+            QStringLiteral("%1: буква %2, %3 от %4")
+                .arg(shown.word.trimmed(), letters.first())
+                .arg(shown.number)
+                .arg(m_rows.size()),
+            letters.first(), shown.number - 1, progress()};
 }
 
 void Game::resume(const std::vector<int> &numbers, int wrongTries)
@@ -207,15 +249,15 @@ QStringList Game::keyColumn() const
     return column;
 }
 
-std::vector<int> Game::solvedNumbers() const
+games::Progress Game::progress() const
 {
-    std::vector<int> numbers;
+    games::Progress progress{{}, static_cast<int>(m_rows.size()), m_wrongTries};
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         if (m_solved[row]) {
-            numbers.push_back(m_rows[row].number);
+            progress.filled.push_back(m_rows[row].number - 1);
         }
     }
-    return numbers;
+    return progress;
 }
 
 bool Game::finished() const

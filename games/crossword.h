@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content.h"
+#include "move.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,26 @@ std::vector<Cell> CellsOf(const QString &word);
 /// out.
 QStringList LettersOf(const QString &typed);
 
+/// What a row's field keeps of the text in it: its letters, one for each of `boxes` boxes, a letter
+/// typed into a full row taking the place of the one after the cursor. The cursor stands before
+/// letter `caret`, in the text as typed and in what is kept.
+struct Typing
+{
+    QStringList letters;
+    qsizetype caret = 0;
+};
+Typing TypedInto(const QString &text, qsizetype caret, qsizetype boxes);
+
+/// "1 буква", "5 букви".
+QString LetterCount(qsizetype letters);
+
+/// A row as a screen reader names its field: "Дума 3: древна стенобойна машина, 5 букви".
+QString RowName(const Row &row);
+
+/// The key column as read so far, a letter or an empty text for each row: "Отговорът досега: Х А,
+/// още 7 букви."
+QString AnswerSoFar(const QStringList &keys);
+
 /// The crossword's rows, in the order of the answer's letters.
 std::vector<Row> Rows(const board::Exercise &exercise);
 
@@ -67,23 +88,11 @@ class Game
 public:
     explicit Game(std::vector<Row> rows);
 
-    enum class Verdict
-    {
-        None, // nothing to check: a box is empty, the row is solved, or nothing changed
-        Wrong,
-        Right
-    };
-    /// What a step came to, and what a screen reader says of it (empty for nothing).
-    struct Outcome
-    {
-        Verdict verdict = Verdict::None;
-        QString said;
-    };
-
     /// The learner's text in `row`'s field, as typed: its letters fill the boxes from the first.
-    Outcome type(int row, const QString &typed);
+    /// Nothing is judged while a box is empty, the row is solved, or nothing changed.
+    games::Move type(int row, const QString &typed);
     /// Writes the row's first missing or wrong letter, at the cost of a wrong try.
-    Outcome hint(int row);
+    games::Move hint(int row);
     /// Starts anew with the rows of these numbers solved, for a game that comes back where it was
     /// left.
     void resume(const std::vector<int> &numbers, int wrongTries);
@@ -94,14 +103,15 @@ public:
     bool solved(int row) const { return m_solved[index(row)]; }
     /// The key column: for each row, its first letter once solved, or an empty text.
     QStringList keyColumn() const;
-    /// The numbers of the solved rows, in order.
-    std::vector<int> solvedNumbers() const;
+    /// The solved rows as the answer's slots (a row's number less one), and the wrong tries.
+    games::Progress progress() const;
     int wrongTries() const { return m_wrongTries; }
     bool finished() const;
 
 private:
     std::size_t index(int row) const;
-    Outcome check(int row);
+    games::Move check(int row);
+    games::Move move(games::Verdict verdict, const QString &said) const;
 
     std::vector<Row> m_rows;
     std::vector<QStringList> m_entered;

@@ -44,6 +44,8 @@ private slots:
     void makesTheSharedRows();
     void playsTheSharedGames_data();
     void playsTheSharedGames();
+    void keepsWhatIsTyped_data();
+    void keepsWhatIsTyped();
 };
 
 void CrosswordTest::makesTheSharedRows_data()
@@ -83,7 +85,7 @@ void CrosswordTest::playsTheSharedGames()
     for (const QJsonValue step : game["steps"].toArray()) {
         const QString where = QStringLiteral("step %1").arg(++at);
         int row = -1;
-        crossword::Game::Outcome outcome;
+        games::Move outcome;
         if (step["type"].isArray()) {
             row = step["type"][0].toInt() - 1;
             outcome = played.type(row, step["type"][1].toString());
@@ -105,12 +107,35 @@ void CrosswordTest::playsTheSharedGames()
         QCOMPARE(keys.join(QString()), step["keys"].toString());
         QCOMPARE(played.wrongTries(), step["wrongTries"].toInt());
         QCOMPARE(played.finished(), step["finished"].toBool());
+        if (row >= 0) {
+            QCOMPARE(outcome.progress.finished(), played.finished());
+        }
+        if (step["answer"].isString()) {
+            QCOMPARE(crossword::AnswerSoFar(played.keyColumn()), step["answer"].toString());
+        }
         if (step["entered"].isString()) {
             QStringList entered = played.entered(row);
             entered.replaceInStrings(QRegularExpression(QStringLiteral("^$")), QStringLiteral("_"));
             QCOMPARE(entered.join(QString()), step["entered"].toString());
         }
     }
+}
+
+void CrosswordTest::keepsWhatIsTyped_data()
+{
+    QTest::addColumn<QJsonObject>("typing");
+    for (const QJsonValue typing : table()["typing"].toArray()) {
+        QTest::newRow(qPrintable(typing["name"].toString())) << typing.toObject();
+    }
+}
+
+void CrosswordTest::keepsWhatIsTyped()
+{
+    QFETCH(QJsonObject, typing);
+    const crossword::Typing kept = crossword::TypedInto(
+        typing["text"].toString(), typing["caret"].toInt(), typing["boxes"].toInt());
+    QCOMPARE(kept.letters.join(QString()), typing["kept"].toString());
+    QCOMPARE(kept.caret, typing["caretAfter"].toInt());
 }
 
 QTEST_GUILESS_MAIN(CrosswordTest)

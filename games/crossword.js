@@ -27,6 +27,31 @@ function crosswordLetters(typed) {
     .map((cell) => cell.text);
 }
 
+// What a row's field keeps of the text in it: its letters, one for each of `boxes` boxes, a letter
+// typed into a full row taking the place of the one after the cursor. The cursor stands before
+// letter `caret`, in the text as typed and in what is kept.
+function crosswordTyped(text, caret, boxes) {
+  const letters = crosswordLetters(text);
+  letters.splice(caret, Math.max(0, letters.length - boxes));
+  return { letters: letters.slice(0, boxes), caret: Math.min(caret, boxes) };
+}
+
+// "1 буква", "5 букви".
+function crosswordLetterCount(letters) {
+  return `${letters} ${letters === 1 ? "буква" : "букви"}`;
+}
+
+// A row as a screen reader names its field: "Дума 3: древна стенобойна машина, 5 букви".
+function crosswordRowName(row) {
+  return `Дума ${row.number}: ${row.explanation}, ${crosswordLetterCount(row.letters.length)}`;
+}
+
+// The key column as read so far, a letter or "" for each row: "Отговорът досега: Х А, още 7 букви."
+function crosswordAnswerSoFar(keys) {
+  const missing = keys.filter((letter) => !letter).length;
+  return `Отговорът досега: ${keys.filter(Boolean).join(" ")}${missing ? `, още ${crosswordLetterCount(missing)}` : ""}.`;
+}
+
 // The rows in the order of the answer's letters: number, word, explanation, picture and cells,
 // with `letters` the boxes' letters and `lead` the cells before the first box.
 function crosswordRows(exercise) {
@@ -56,7 +81,7 @@ function crosswordColumns(rows) {
 }
 
 // A game of the crossword: each row's boxes, the rows solved and the wrong tries. A step returns
-// its verdict ("none", "wrong" or "right") and what a screen reader says of it.
+// its move (games/matching.js tells what a move holds).
 class CrosswordGame {
   constructor(rows) {
     this.rows = rows;
@@ -70,7 +95,7 @@ class CrosswordGame {
   // The learner's text in a row's field: its letters fill the boxes from the first.
   type(row, typed) {
     if (this.solved[row]) {
-      return { verdict: "none", said: "" };
+      return this.move("none");
     }
     const letters = crosswordLetters(typed).slice(0, this.rows[row].letters.length);
     this.entered[row] = this.rows[row].letters.map((_, box) => letters[box] ?? "");
@@ -83,29 +108,33 @@ class CrosswordGame {
     const entered = this.entered[row];
     const box = letters.findIndex((letter, at) => entered[at].toLowerCase() !== letter.toLowerCase());
     if (this.solved[row] || box < 0) {
-      return { verdict: "none", said: "" };
+      return this.move("none");
     }
     ++this.wrongTries;
     entered[box] = letters[box];
     const checked = this.check(row);
-    return checked.verdict !== "none" ? checked : { verdict: "none", said: `Ред ${number}: буква ${box + 1} е «${letters[box]}».` };
+    return checked.verdict !== "none" ? checked : this.move("none", `Ред ${number}: буква ${box + 1} е «${letters[box]}».`);
   }
 
   check(row) {
     const entered = this.entered[row];
     if (entered.includes("") || entered.join("\n") === this.checked[row]) {
-      return { verdict: "none", said: "" };
+      return this.move("none");
     }
     this.checked[row] = entered.join("\n");
     const { letters, number, word } = this.rows[row];
     if (letters.some((letter, box) => entered[box].toLowerCase() !== letter.toLowerCase())) {
       ++this.wrongTries;
-      return { verdict: "wrong", said: `Ред ${number}: думата не е вярна.` };
+      return this.move("wrong", `Ред ${number}: думата не е вярна.`);
     }
     // A solved row shows its word as it is written.
     this.entered[row] = letters.slice();
     this.solved[row] = true;
-    return { verdict: "right", said: `${word.trim()}: буква ${letters[0]}, ${number} от ${this.rows.length}` };
+    return { ...this.move("right", `${word.trim()}: буква ${letters[0]}, ${number} от ${this.rows.length}`), letter: letters[0], slot: number - 1 };
+  }
+
+  move(verdict, said = "") {
+    return { verdict, said, letter: "", slot: -1, progress: this.progress() };
   }
 
   // Starts anew with the rows of these numbers solved, for a game that comes back where it was
@@ -126,8 +155,10 @@ class CrosswordGame {
     return this.rows.map((row, at) => (this.solved[at] ? (row.letters[0] ?? "") : ""));
   }
 
-  solvedNumbers() {
-    return this.rows.filter((_, at) => this.solved[at]).map((row) => row.number);
+  // The solved rows as the answer's slots (a row's number less one), and the wrong tries.
+  progress() {
+    const filled = this.rows.filter((_, at) => this.solved[at]).map((row) => row.number - 1);
+    return { game: "crossword", filled, wrongTries: this.wrongTries, slots: this.rows.length };
   }
 
   finished() {
