@@ -33,11 +33,44 @@ namespace sheets {
 
 namespace {
 
-// How to solve the worksheet, for an exercise that brings no instructions of its own.
+// What the sheets write around the puzzle's own texts, sheet by sheet in the order that they show
+// it. The editor page's sheets.js writes it again, in the same order, and the table
+// tests/sheets/sheet_texts.json holds both to it.
+namespace texts {
+
+// The worksheet: how to solve it, for an exercise that brings no instructions of its own; its
+// sections and their tables' heads; the note on the boxes and the one on the QR code.
 const std::vector<std::string> paperInstructions{
     "Прочети всяко пояснение и намери думата, която му отговаря.",
     "Запиши първата буква на думата в кутийката с номера на пояснението.",
     "Буквите в кутийките, прочетени поред, образуват отговора."};
+const QString wordsTitle = QStringLiteral("Думи");
+const QString wordHead = QStringLiteral("Дума");
+const QString explanationsTitle = QStringLiteral("Пояснения");
+const QString boxHead = QStringLiteral("Кутийка");
+const QString explanationHead = QStringLiteral("Пояснение");
+const QString boxesTitle = QStringLiteral("Отговор");
+const QString boxesNote =
+    QStringLiteral("Първата буква на всяка дума отива в кутийката с номера на нейното пояснение.");
+const QString phoneTitle = QStringLiteral("Играй на телефон");
+const QString phoneNote = QStringLiteral("Снимай кода с телефона си.");
+
+// The answer key: after its title; before the answer; its table's head of its own.
+const QString answerKeyTitle = QStringLiteral(" — отговори");
+const QString answerLabel = QStringLiteral("Отговор:");
+const QString letterHead = QStringLiteral("Буква");
+
+// The crossword: after its title, to fill in and filled in; how to fill it in; its table's head
+// of its own.
+const QString crosswordTitle = QStringLiteral(" — кръстословица");
+const QString filledCrosswordTitle = QStringLiteral(" — кръстословица, отговори");
+const QStringList crosswordInstructions{
+    QStringLiteral("Прочети всяко пояснение и напиши думата в кутийките на реда му, по една буква "
+                   "в кутийка."),
+    QStringLiteral("Буквите в сивата колона, прочетени отгоре надолу, дават отговора.")};
+const QString rowHead = QStringLiteral("Ред");
+
+} // namespace texts
 
 constexpr int boxesPerRow = 10;
 
@@ -50,9 +83,16 @@ QString escaped(const std::string &text)
     return QString::fromStdString(text).trimmed().toHtmlEscaped();
 }
 
+// The sheet's title, with what the sheet is after it.
 QString heading(const board::Exercise &exercise, const QString &after = {})
 {
     return QStringLiteral("<h1>%1%2</h1>").arg(escaped(exercise.title), after);
+}
+
+// The answer after its label, on the teacher's sheets.
+QString answerLine(const board::Exercise &exercise)
+{
+    return QStringLiteral("<p><b>%1</b> %2</p>").arg(texts::answerLabel, escaped(exercise.answer));
 }
 
 // A column's heading and its share of the page's width, in per cent.
@@ -267,12 +307,6 @@ QString pictureOf(QTextDocument &sheet, const board::Exercise &exercise, std::si
         .arg(shown.height());
 }
 
-// How to fill the crossword in on paper.
-const QStringList crosswordInstructions{
-    QStringLiteral("Прочети всяко пояснение и напиши думата в кутийките на реда му, по една буква "
-                   "в кутийка."),
-    QStringLiteral("Буквите в сивата колона, прочетени отгоре надолу, дават отговора.")};
-
 // A crossword row's cells as a table of one row: `pad` blank places before them so that its first
 // box stands in the key column, and each box `side` pixels a side, the key's shaded. A character
 // that is not a letter stands as it is, without a box.
@@ -310,12 +344,11 @@ std::unique_ptr<QTextDocument> Crossword(const board::Exercise &exercise, bool f
     const crossword::Columns columns = crossword::ColumnsOf(rows);
     // Boxes of 7 mm where the longest row fits the explanations' column, smaller where it must.
     const int side = std::min(26, 560 / columns.count);
-    QString start = heading(exercise, filled ? QStringLiteral(" — кръстословица, отговори")
-                                             : QStringLiteral(" — кръстословица"));
+    QString start = heading(exercise, filled ? texts::filledCrosswordTitle : texts::crosswordTitle);
     if (filled) {
-        start += QStringLiteral("<p><b>Отговор:</b> %1</p>").arg(escaped(exercise.answer));
+        start += answerLine(exercise);
     } else {
-        for (const QString &paragraph : crosswordInstructions) {
+        for (const QString &paragraph : texts::crosswordInstructions) {
             start += QStringLiteral("<p>%1</p>").arg(paragraph);
         }
     }
@@ -329,8 +362,7 @@ std::unique_ptr<QTextDocument> Crossword(const board::Exercise &exercise, bool f
                           row.explanation.trimmed().toHtmlEscaped(),
                           boxesOf(row, columns.lead - row.lead(), side, filled));
     }
-    paginate(*sheet, {start, table({{QStringLiteral("Ред"), 8}, {QStringLiteral("Пояснение"), 92}},
-                                   lines)});
+    paginate(*sheet, {start, table({{texts::rowHead, 8}, {texts::explanationHead, 92}}, lines)});
     return sheet;
 }
 
@@ -340,7 +372,7 @@ std::unique_ptr<QTextDocument> Worksheet(const board::Exercise &exercise, const 
     const board::MasterRows &rows = exercise.rows;
     QString start = heading(exercise);
     for (const std::string &paragraph :
-         exercise.instructions.empty() ? paperInstructions : exercise.instructions) {
+         exercise.instructions.empty() ? texts::paperInstructions : exercise.instructions) {
         start += QStringLiteral("<p>%1</p>").arg(escaped(paragraph));
     }
 
@@ -366,14 +398,12 @@ std::unique_ptr<QTextDocument> Worksheet(const board::Exercise &exercise, const 
         boxes << QStringLiteral("<tr>%1</tr>").arg(row);
     }
     std::vector<Part> parts{
-        start, table({{QStringLiteral("Дума"), 100}}, words, QStringLiteral("Думи")),
-        table({{QStringLiteral("Кутийка"), 12}, {QStringLiteral("Пояснение"), 88}}, explanations,
-              QStringLiteral("Пояснения")),
+        start, table({{texts::wordHead, 100}}, words, texts::wordsTitle),
+        table({{texts::boxHead, 12}, {texts::explanationHead, 88}}, explanations,
+              texts::explanationsTitle),
         Table{QStringLiteral("<table border='1' cellspacing='0' cellpadding='6' "
                              "style='border-collapse: collapse'>"),
-              boxes, QStringLiteral("Отговор"),
-              QStringLiteral("<p>Първата буква на всяка дума отива в кутийката с номера на "
-                             "нейното пояснение.</p>")}};
+              boxes, texts::boxesTitle, QStringLiteral("<p>%1</p>").arg(texts::boxesNote)}};
     if (!code.isNull()) {
         // Half a millimetre a module, which a phone reads from a desk, and 4 to 8 cm a side,
         // each module a square of four pixels, which the printer keeps sharp.
@@ -386,8 +416,8 @@ std::unique_ptr<QTextDocument> Worksheet(const board::Exercise &exercise, const 
                                  {QStringLiteral("<tr><td><img src='qr:link' width='%1' "
                                                  "height='%1'></td></tr>")
                                       .arg(side)},
-                                 QStringLiteral("Играй на телефон"),
-                                 QStringLiteral("<p>Снимай кода с телефона си.</p>")});
+                                 texts::phoneTitle,
+                                 QStringLiteral("<p>%1</p>").arg(texts::phoneNote)});
     }
     paginate(*sheet, parts);
     return sheet;
@@ -397,8 +427,7 @@ std::unique_ptr<QTextDocument> AnswerKey(const board::Exercise &exercise)
 {
     std::unique_ptr<QTextDocument> sheet = document();
     const board::MasterRows &rows = exercise.rows;
-    const QString start = heading(exercise, QStringLiteral(" — отговори")) +
-                          QStringLiteral("<p><b>Отговор:</b> %1</p>").arg(escaped(exercise.answer));
+    const QString start = heading(exercise, texts::answerKeyTitle) + answerLine(exercise);
 
     // Box k holds the first letter of the word whose key is k; its explanation has the same key.
     QStringList pairs;
@@ -419,10 +448,10 @@ std::unique_ptr<QTextDocument> AnswerKey(const board::Exercise &exercise)
                      .arg(boxNumber(key), escaped(board::FirstCharacter(word)), escaped(word),
                           explanation);
     }
-    paginate(*sheet, {start, table({{QStringLiteral("Кутийка"), 12},
-                                    {QStringLiteral("Буква"), 10},
-                                    {QStringLiteral("Дума"), 23},
-                                    {QStringLiteral("Пояснение"), 55}},
+    paginate(*sheet, {start, table({{texts::boxHead, 12},
+                                    {texts::letterHead, 10},
+                                    {texts::wordHead, 23},
+                                    {texts::explanationHead, 55}},
                                    pairs)});
     return sheet;
 }

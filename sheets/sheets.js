@@ -5,20 +5,44 @@
 // tables and boxes. Teachers' texts go in as text.
 "use strict";
 
-// How to solve the worksheet, for an exercise that brings no instructions of its own.
-const paperInstructions = [
-  "Прочети всяко пояснение и намери думата, която му отговаря.",
-  "Запиши първата буква на думата в кутийката с номера на пояснението.",
-  "Буквите в кутийките, прочетени поред, образуват отговора.",
-];
+// What the sheets write around the puzzle's own texts, sheet by sheet in the order that they show
+// it, as the program's sheets.cpp writes it. The table tests/sheets/sheet_texts.json holds both
+// to it.
+const sheetTexts = {
+  // The worksheet: how to solve it, for an exercise that brings no instructions of its own; its
+  // sections and their tables' heads; the note on the boxes and the one on the QR code.
+  paperInstructions: [
+    "Прочети всяко пояснение и намери думата, която му отговаря.",
+    "Запиши първата буква на думата в кутийката с номера на пояснението.",
+    "Буквите в кутийките, прочетени поред, образуват отговора.",
+  ],
+  wordsTitle: "Думи",
+  wordHead: "Дума",
+  explanationsTitle: "Пояснения",
+  boxHead: "Кутийка",
+  explanationHead: "Пояснение",
+  boxesTitle: "Отговор",
+  boxesNote: "Първата буква на всяка дума отива в кутийката с номера на нейното пояснение.",
+  phoneTitle: "Играй на телефон",
+  phoneNote: "Снимай кода с телефона си.",
+
+  // The answer key: after its title; before the answer; its table's head of its own.
+  answerKeyTitle: " — отговори",
+  answerLabel: "Отговор:",
+  letterHead: "Буква",
+
+  // The crossword: after its title, to fill in and filled in; how to fill it in; its table's head
+  // of its own.
+  crosswordTitle: " — кръстословица",
+  filledCrosswordTitle: " — кръстословица, отговори",
+  crosswordInstructions: [
+    "Прочети всяко пояснение и напиши думата в кутийките на реда му, по една буква в кутийка.",
+    "Буквите в сивата колона, прочетени отгоре надолу, дават отговора.",
+  ],
+  rowHead: "Ред",
+};
 
 const boxesPerRow = 10;
-
-// How to fill the crossword in on paper.
-const crosswordInstructions = [
-  "Прочети всяко пояснение и напиши думата в кутийките на реда му, по една буква в кутийка.",
-  "Буквите в сивата колона, прочетени отгоре надолу, дават отговора.",
-];
 
 function element(name, text, attributes = {}) {
   const made = document.createElement(name);
@@ -29,6 +53,11 @@ function element(name, text, attributes = {}) {
     made.setAttribute(attribute, value);
   }
   return made;
+}
+
+// The sheet's title, with what the sheet is after it.
+function sheetHeading(exercise, after = "") {
+  return element("h1", `${trimmed(exercise.title)}${after}`);
 }
 
 // A table whose head row is repeated at the top of every page that it reaches. `head` holds
@@ -54,6 +83,13 @@ function sheetTable(head, rows, centred = []) {
   return table;
 }
 
+// The answer after its label, on the teacher's sheets.
+function answerLine(exercise) {
+  const answer = element("p");
+  answer.append(element("b", sheetTexts.answerLabel), ` ${trimmed(exercise.answer)}`);
+  return answer;
+}
+
 // Explanation `row`'s text, after its picture, about 3 cm high, where it has one.
 function explanationOf(exercise, row) {
   const text = trimmed(exercise.rows.explanations[row] ?? "");
@@ -76,17 +112,17 @@ function boxNumber(key) {
 // millimetre a module and 4 to 8 cm a side.
 function worksheet(exercise, code) {
   const { rows } = exercise;
-  const sheet = [element("h1", trimmed(exercise.title))];
-  for (const paragraph of exercise.instructions.length > 0 ? exercise.instructions : paperInstructions) {
+  const sheet = [sheetHeading(exercise)];
+  for (const paragraph of exercise.instructions.length > 0 ? exercise.instructions : sheetTexts.paperInstructions) {
     sheet.push(element("p", trimmed(paragraph)));
   }
-  sheet.push(element("h2", "Думи"), sheetTable([["Дума", 100]], rows.words.map((word) => [trimmed(word)])));
+  sheet.push(element("h2", sheetTexts.wordsTitle), sheetTable([[sheetTexts.wordHead, 100]], rows.words.map((word) => [trimmed(word)])));
   sheet.push(
-    element("h2", "Пояснения"),
+    element("h2", sheetTexts.explanationsTitle),
     sheetTable(
       [
-        ["Кутийка", 12],
-        ["Пояснение", 88],
+        [sheetTexts.boxHead, 12],
+        [sheetTexts.explanationHead, 88],
       ],
       rows.explanations.map((_, row) => [boxNumber(rows.explanationKeys[row]), explanationOf(exercise, row)]),
       [0],
@@ -95,7 +131,7 @@ function worksheet(exercise, code) {
   // The boxes, ten to a row, each with its number at its top and room below for a letter; with
   // their title and note, on one page.
   const answer = element("div", undefined, { class: "whole" });
-  answer.append(element("h2", "Отговор"), element("p", "Първата буква на всяка дума отива в кутийката с номера на нейното пояснение."));
+  answer.append(element("h2", sheetTexts.boxesTitle), element("p", sheetTexts.boxesNote));
   const boxes = element("table", undefined, { class: "boxes" });
   for (let first = 0; first < rows.words.length; first += boxesPerRow) {
     const numbers = boxes.insertRow();
@@ -111,7 +147,7 @@ function worksheet(exercise, code) {
     const image = element("img", undefined, { src: code.url, alt: "QR код на връзката", class: "sheet-code" });
     image.style.width = `${Math.min(Math.max(code.modules * 0.05, 4), 8)}cm`;
     const phone = element("div", undefined, { class: "whole" });
-    phone.append(element("h2", "Играй на телефон"), element("p", "Снимай кода с телефона си."), image);
+    phone.append(element("h2", sheetTexts.phoneTitle), element("p", sheetTexts.phoneNote), image);
     sheet.push(phone);
   }
   return sheet;
@@ -119,8 +155,6 @@ function worksheet(exercise, code) {
 
 function answerKey(exercise) {
   const { rows } = exercise;
-  const answer = element("p");
-  answer.append(element("b", "Отговор:"), ` ${trimmed(exercise.answer)}`);
   // Box k holds the first letter of the word whose key is k; its explanation has the same key.
   const pairs = rows.words.map((_, box) => {
     const word = rows.words[rows.wordKeys.findIndex((key) => Number.parseInt(key, 10) === box)] ?? "";
@@ -128,12 +162,12 @@ function answerKey(exercise) {
     return [String(box + 1), trimmed(firstCharacter(word)), trimmed(word), explanation];
   });
   const head = [
-    ["Кутийка", 12],
-    ["Буква", 10],
-    ["Дума", 23],
-    ["Пояснение", 55],
+    [sheetTexts.boxHead, 12],
+    [sheetTexts.letterHead, 10],
+    [sheetTexts.wordHead, 23],
+    [sheetTexts.explanationHead, 55],
   ];
-  return [element("h1", `${trimmed(exercise.title)} — отговори`), answer, sheetTable(head, pairs, [0, 1])];
+  return [sheetHeading(exercise, sheetTexts.answerKeyTitle), answerLine(exercise), sheetTable(head, pairs, [0, 1])];
 }
 
 // The crossword on paper, or `filled` in for the teacher: a row for each letter of the answer with
@@ -144,13 +178,11 @@ function crosswordSheet(exercise, filled) {
   const keyed = (texts, keys) => texts.map((text, row) => ({ key: Number.parseInt(keys[row], 10), text, picture: row }));
   const lines = crosswordRows({ words: keyed(rows.words, rows.wordKeys), explanations: keyed(rows.explanations, rows.explanationKeys) });
   const { lead, count } = crosswordColumns(lines);
-  const sheet = [element("h1", `${trimmed(exercise.title)} — кръстословица${filled ? ", отговори" : ""}`)];
+  const sheet = [sheetHeading(exercise, filled ? sheetTexts.filledCrosswordTitle : sheetTexts.crosswordTitle)];
   if (filled) {
-    const answer = element("p");
-    answer.append(element("b", "Отговор:"), ` ${trimmed(exercise.answer)}`);
-    sheet.push(answer);
+    sheet.push(answerLine(exercise));
   } else {
-    sheet.push(...crosswordInstructions.map((paragraph) => element("p", paragraph)));
+    sheet.push(...sheetTexts.crosswordInstructions.map((paragraph) => element("p", paragraph)));
   }
   const cells = lines.map((line) => {
     const boxes = element("div", undefined, { class: "crossword-boxes" });
@@ -170,8 +202,8 @@ function crosswordSheet(exercise, filled) {
   });
   const table = sheetTable(
     [
-      ["Ред", 8],
-      ["Пояснение", 92],
+      [sheetTexts.rowHead, 8],
+      [sheetTexts.explanationHead, 92],
     ],
     cells,
     [0],

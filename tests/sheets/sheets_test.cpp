@@ -11,6 +11,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
@@ -63,6 +64,24 @@ QString pdfText(const QString &path, int page = 0, bool layout = false)
     return layout ? text : text.simplified();
 }
 
+// A sheet's headings, paragraphs and column heads, in order: a cut table's heads count once.
+QStringList textsOf(const QTextDocument &sheet)
+{
+    QStringList texts;
+    qsizetype heads = 0; // where the heads after the last heading or paragraph start
+    for (QTextBlock block = sheet.begin(); block.isValid(); block = block.next()) {
+        const QTextTable *table = QTextCursor(block).currentTable();
+        if (table == nullptr && !block.text().isEmpty()) {
+            texts << block.text();
+            heads = texts.size();
+        } else if (table != nullptr && !texts.sliced(heads).contains(block.text()) &&
+                   table->cellAt(block.position()).row() < table->format().headerRowCount()) {
+            texts << block.text();
+        }
+    }
+    return texts;
+}
+
 int pageCount(const QString &path)
 {
     int pages = 0;
@@ -90,6 +109,7 @@ private slots:
     void showsEachPicture();
     void breaksNoRowAcrossPages_data();
     void breaksNoRowAcrossPages();
+    void writesTheSharedTexts();
 
 private:
     QTemporaryDir m_folder;
@@ -353,6 +373,24 @@ void SheetsTest::breaksNoRowAcrossPages()
             }
             QVERIFY2(tablePages.size() == 1, qPrintable(QTextCursor(frame).block().text()));
         }
+    }
+}
+
+// Each sheet of the shared table shows its texts, as the editor page's sheets do.
+void SheetsTest::writesTheSharedTexts()
+{
+    QFile file(QFINDTESTDATA("sheet_texts.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList inSheetOrder{"worksheet", "answers", "crossword", "crossword-answers"};
+    for (const QJsonValue row : QJsonDocument::fromJson(file.readAll())["sheets"].toArray()) {
+        const QString puzzle = row["puzzle"].toString();
+        const QStringList texts = textsOf(*sheets::SheetOf(
+            static_cast<sheets::Sheet>(inSheetOrder.indexOf(row["sheet"].toString())),
+            puzzle.isEmpty() ? board::BuiltInExercise()
+                             : puzzle::LoadPuzzle(GAMES_FOLDER "/" + puzzle).exercise,
+            row["qr"].toBool() ? QImage::fromData(checks::Drawn("png", {29, 29})) : QImage()));
+        QVERIFY2(texts == row["texts"].toVariant().toStringList(),
+                 qPrintable(row["name"].toString() + ", the program: " + texts.join(" | ")));
     }
 }
 

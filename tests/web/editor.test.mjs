@@ -458,6 +458,19 @@ test("prints the crossword as the program does, with no word, and its answers fi
   await tab.close();
 });
 
+test("writes the shared sheets' headings, paragraphs and column heads as the program does", async () => {
+  const [{ tab }, builtIn] = [await open(editorPage), acronym(["--link", "--player", "http://127.0.0.1/"]).trim().split("#")[1]];
+  for (const row of table("sheets/sheet_texts.json").sheets) {
+    const seen = await tab.evaluate(async (row, file, builtIn) => {
+      const { exercise } = parsePuzzle(file ? Uint8Array.from(file) : (await linkedBytes(builtIn)).bytes, "puzzle.acronym");
+      const made = { worksheet: () => worksheet(exercise, row.qr && { url: "", modules: 29 }), answers: () => answerKey(exercise), crossword: () => crosswordSheet(exercise, false), "crossword-answers": () => crosswordSheet(exercise, true) };
+      return made[row.sheet]().flatMap((part) => [part, ...part.querySelectorAll("*")]).filter((node) => node.matches("h1, h2, p, th")).map((node) => node.textContent);
+    }, row, row.puzzle && [...readFileSync(join(root, "tests/games", row.puzzle))], builtIn);
+    assert.deepEqual(seen, row.texts, `${row.name}, the editor page's sheet`);
+  }
+  await tab.close();
+});
+
 test("has no axe-core violation empty, with problems and whole, and fits 1366 and 360 pixels", async () => {
   for (const viewport of [
     { width: 1366, height: 768 },
