@@ -24,79 +24,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoCommand>
 #include <functional>
 #include <utility>
 
 namespace {
-
-// Which field a change was typed into, so that one field's keystrokes undo together.
-enum Field
-{
-    Structure = -1, // rows added, removed, moved or left without a letter: never merged
-    TitleField = 1,
-    InstructionsField,
-    AnswerField,
-    RowFields = 100 // then two a row: its word, its explanation
-};
-
-// One change of the draft, whole: undoing it brings back the rows with the letters. Changes of
-// one run (typing on in one field, or deleting on) merge into one step.
-class Change : public QUndoCommand
-{
-public:
-    Change(std::function<void(const editor::Draft &)> show, editor::Draft before,
-           editor::Draft after, int field, int run)
-        : m_show(std::move(show)), m_before(std::move(before)), m_after(std::move(after)),
-          m_field(field), m_run(run)
-    {}
-
-    void undo() override { m_show(m_before); }
-    void redo() override { m_show(m_after); }
-    int id() const override { return m_field; }
-    bool mergeWith(const QUndoCommand *other) override
-    {
-        const auto *next = static_cast<const Change *>(other);
-        if (next->m_run != m_run) {
-            return false;
-        }
-        m_after = next->m_after;
-        return true;
-    }
-
-private:
-    std::function<void(const editor::Draft &)> m_show;
-    editor::Draft m_before;
-    editor::Draft m_after;
-    int m_field;
-    int m_run;
-};
-
-// Ctrl+Shift+Z, and Ctrl+Y as on Windows.
-QList<QKeySequence> redoKeys()
-{
-    return {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
-}
-
-// The rows as the answer's letters shape them: how many, and which have a letter.
-QList<bool> shapeOf(const editor::Draft &draft)
-{
-    QList<bool> shape;
-    for (const editor::Row &row : draft.rows) {
-        shape << row.lettered;
-    }
-    return shape;
-}
-
-qsizetype lengthOf(const editor::Draft &draft)
-{
-    qsizetype length =
-        draft.title.size() + draft.instructions.join(u'\n').size() + draft.answer.size();
-    for (const editor::Row &row : draft.rows) {
-        length += row.word.size() + row.explanation.size();
-    }
-    return length;
-}
 
 void tell(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
@@ -203,8 +134,8 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     file->addAction(command(tr("&Close"), {Qt::CTRL | Qt::Key_W}, [this] { close(); }));
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    QAction *undo = command(tr("&Undo"), {QKeySequence::Undo}, [this] { step(true); });
-    QAction *redo = command(tr("&Redo"), redoKeys(), [this] { step(false); });
+    QAction *undo = command(tr("&Undo"), {QKeySequence::Undo}, [this] { m_history.step(true); });
+    QAction *redo = command(tr("&Redo"), editor::RedoKeys(), [this] { m_history.step(false); });
     edit->addActions({undo, redo});
 
     QMenu *rowMenu = menuBar()->addMenu(tr("R&ows"));
@@ -226,13 +157,13 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     tools->addActions({addRow, removeRow});
     tools->addSeparator();
     tools->addActions({undo, redo});
-    connect(&m_undo, &QUndoStack::cleanChanged, this,
+    connect(&m_history, &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
 
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) {
         editor::Draft after = m_draft;
         after.title = text;
-        change(after, TitleField);
+        m_history.change(m_draft, after, editor::TitleField);
     });
     connect(m_instructions, &QPlainTextEdit::textChanged, this, [this] {
         editor::Draft after = m_draft;
@@ -240,10 +171,10 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
         if (m_instructions->toPlainText().isEmpty()) {
             after.instructions.clear();
         }
-        change(after, InstructionsField);
+        m_history.change(m_draft, after, editor::InstructionsField);
     });
     connect(m_answer, &QLineEdit::textEdited, this, [this](const QString &text) {
-        change(editor::WithAnswer(m_draft, text), AnswerField);
+        m_history.change(m_draft, editor::WithAnswer(m_draft, text), editor::AnswerField);
     });
     start({}, {});
 }
@@ -266,31 +197,6 @@ QAction *EditorWindow::command(const QString &text, const QList<QKeySequence> &s
                                void (EditorWindow::*slot)())
 {
     return command(text, shortcuts, [this, slot] { (this->*slot)(); });
-}
-
-void EditorWindow::change(const editor::Draft &after, int field)
-{
-    if (after == m_draft) {
-        return;
-    }
-    if (shapeOf(after) != shapeOf(m_draft)) {
-        field = Structure;
-    }
-    const bool typing = lengthOf(after) > lengthOf(m_draft);
-    if (field == Structure || field != m_lastField || typing != m_lastTyping) {
-        ++m_run;
-    }
-    m_lastField = field;
-    m_lastTyping = typing;
-    m_undo.push(new Change([this](const editor::Draft &draft) { showDraft(draft); }, m_draft, after,
-                           field, m_run));
-}
-
-void EditorWindow::step(bool back)
-{
-    // What is typed after an undo or a redo is a step of its own.
-    m_lastField = Structure;
-    back ? m_undo.undo() : m_undo.redo();
 }
 
 void EditorWindow::showDraft(const editor::Draft &draft)
@@ -364,7 +270,7 @@ void EditorWindow::addRowWidgets()
         connect(field, &QLineEdit::textEdited, this, [this, row, isWord](const QString &text) {
             editor::Draft after = m_draft;
             (isWord ? after.rows[row].word : after.rows[row].explanation) = text;
-            change(after, RowFields + 2 * row + (isWord ? 0 : 1));
+            m_history.change(m_draft, after, editor::RowFields + 2 * row + (isWord ? 0 : 1));
         });
     }
     const QList<QWidget *> cells = widgets.cells();
@@ -468,12 +374,12 @@ void EditorWindow::setPicture(int row, const QString &picture)
     after.rows[row].picture = picture;
     // A chosen picture was checked when it was fitted.
     after.rows[row].checked = picture.isEmpty() ? std::nullopt : std::optional<QString>(QString());
-    change(after, Structure);
+    m_history.change(m_draft, after, editor::Structure);
 }
 
 void EditorWindow::start(const editor::Draft &draft, const QString &path)
 {
-    m_undo.clear();
+    m_history.clear();
     m_path = path;
     m_files = path.isEmpty() ? puzzle::PictureFiles() : puzzle::FilesBeside(path);
     showDraft(draft);
@@ -524,7 +430,7 @@ int EditorWindow::focusedRow() const
 void EditorWindow::addRow()
 {
     const int row = focusedRow() < 0 ? static_cast<int>(m_draft.rows.size()) : focusedRow() + 1;
-    change(editor::WithRowAdded(m_draft, row), Structure);
+    m_history.change(m_draft, editor::WithRowAdded(m_draft, row), editor::Structure);
     m_rows[static_cast<std::size_t>(row)].word->setFocus();
 }
 
@@ -540,7 +446,7 @@ void EditorWindow::removeRow()
             QMessageBox::Yes) {
         return;
     }
-    change(editor::WithRowRemoved(m_draft, row), Structure);
+    m_history.change(m_draft, editor::WithRowRemoved(m_draft, row), editor::Structure);
     if (!m_rows.empty()) {
         m_rows[std::min(static_cast<std::size_t>(row), m_rows.size() - 1)].word->setFocus();
     }
@@ -553,7 +459,7 @@ void EditorWindow::moveRow(int by)
         return;
     }
     const bool onWord = m_rows[static_cast<std::size_t>(row)].word->hasFocus();
-    change(editor::WithRowMoved(m_draft, row, by), Structure);
+    m_history.change(m_draft, editor::WithRowMoved(m_draft, row, by), editor::Structure);
     const RowWidgets &moved = m_rows[static_cast<std::size_t>(row) + by];
     (onWord ? moved.word : moved.explanation)->setFocus();
 }
@@ -581,7 +487,7 @@ bool EditorWindow::save(bool asNew)
     }
     m_path = path;
     m_files = puzzle::FilesBeside(path);
-    m_undo.setClean();
+    m_history.setClean();
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral("[*] — ") + tr("Puzzle editor"));
     const QStringList problems = editor::Problems(m_draft, m_files);
     statusBar()->showMessage(problems.isEmpty()
@@ -593,7 +499,7 @@ bool EditorWindow::save(bool asNew)
 
 bool EditorWindow::mayDiscard()
 {
-    if (m_undo.isClean()) {
+    if (m_history.isClean()) {
         return true;
     }
     switch (QMessageBox::question(
@@ -667,10 +573,10 @@ bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
         const QKeySequence pressed(key->keyCombination());
         for (const auto &[sequences, back] :
              {std::pair{QKeySequence::keyBindings(QKeySequence::Undo), true},
-              std::pair{redoKeys(), false}}) {
+              std::pair{editor::RedoKeys(), false}}) {
             if (sequences.contains(pressed)) {
                 if (event->type() == QEvent::KeyPress) {
-                    step(back);
+                    m_history.step(back);
                 }
                 event->accept();
                 return true;

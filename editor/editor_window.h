@@ -5,11 +5,11 @@
 
 #include "content.h"
 #include "draft.h"
+#include "edit_history.h"
 #include "puzzle_file.h"
 #include "sheets.h"
 
 #include <QMainWindow>
-#include <QUndoStack>
 #include <functional>
 #include <vector>
 
@@ -67,7 +67,6 @@ private:
         QList<QWidget *> cells() const;
     };
 
-    void change(const editor::Draft &after, int field);
     void showDraft(const editor::Draft &draft);
     void addRowWidgets();
     void showRow(int row);
@@ -86,18 +85,13 @@ private:
     void play();
     // Runs `use` with the puzzle as the game plays it, or says why there is none yet.
     void withPuzzle(const std::function<void(const board::Exercise &)> &use);
-    void step(bool back);
     QAction *command(const QString &text, const QList<QKeySequence> &shortcuts,
                      const std::function<void()> &slot);
     QAction *command(const QString &text, const QList<QKeySequence> &shortcuts,
                      void (EditorWindow::*slot)());
 
     editor::Draft m_draft;
-    QUndoStack m_undo;
-    // The field and the kind (typing or deleting) of the last change, and the run it began.
-    int m_lastField = 0;
-    bool m_lastTyping = false;
-    int m_run = 0;
+    editor::EditHistory m_history{[this](const editor::Draft &draft) { showDraft(draft); }};
     QString m_path;
     puzzle::PictureFiles m_files; // beside the file, for pictures that it names
     QLineEdit *m_title = nullptr;
