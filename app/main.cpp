@@ -4,7 +4,7 @@
 #include "build_settings.h"
 #include "command_line.h"
 #include "console.h"
-#include "main_form.h"
+#include "messages.h"
 #include "outputs.h"
 #include "puzzle_file.h"
 #include "translations.h"

@@ -5,8 +5,10 @@
 
 #include "command_line.h"
 #include "editor_window.h"
+#include "form_style.h"
 #include "link_dialog.h"
 #include "main_form.h"
+#include "printing.h"
 
 #include <QApplication>
 #include <QImageWriter>

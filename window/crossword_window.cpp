@@ -5,7 +5,8 @@
 
 #include "announcer.h"
 #include "flat_button.h"
-#include "main_form.h"
+#include "form_style.h"
+#include "game_end.h"
 #include "pictures.h"
 #include "scorm_package.h"
 
@@ -20,10 +21,6 @@
 
 namespace {
 
-const QColor formColour(192, 192, 255);
-const QColor labelColour(255, 192, 128);
-const QColor rightColour(128, 255, 128);
-const QColor resetColour(255, 128, 128);
 const QColor wrongColour(160, 0, 0);
 const QColor currentColour(0, 0, 128);
 

@@ -5,7 +5,7 @@
 
 #include "build_settings.h"
 #include "code_screen.h"
-#include "main_form.h"
+#include "messages.h"
 #include "puzzle_link.h"
 #include "qr_code.h"
 

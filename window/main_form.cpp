@@ -7,46 +7,41 @@
 #include "build_settings.h"
 #include "crossword_window.h"
 #include "flat_button.h"
+#include "form_style.h"
+#include "game_end.h"
 #include "hamburger.xpm"
 #include "link_dialog.h"
 #include "list_box.h"
+#include "messages.h"
 #include "pictures.h"
+#include "printing.h"
 #include "puzzle_file.h"
 #include "results.h"
 #include "results_dialog.h"
 #include "scorm_package.h"
-#include "sheets.h"
 #include "web_page.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QShortcut>
-#include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -64,13 +59,6 @@ std::vector<std::string> playInstructions(std::size_t letters)
     std::vector<std::string> paragraphs = board::PlayInstructions(letters);
     paragraphs.emplace_back("«Чисти» започва отначало. С Ctrl+O се отваря друга задача.");
     return paragraphs;
-}
-
-// The layout is authored in twips, 15 to a logical pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    constexpr int perPixel = 15;
-    return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
 }
 
 // The window as authored; an exercise with pictures widens it by a column for the chosen one.
@@ -93,23 +81,6 @@ QPixmap rowPicture(const board::Picture &picture)
     QPainter(&place).drawImage((puzzle::rowPictureSize.width() - small.width()) / 2,
                                (puzzle::rowPictureSize.height() - small.height()) / 2, small);
     return place;
-}
-
-// Controls show CR LF as one line break.
-QString shown(QString text)
-{
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-template <typename Control>
-Control *place(Control *control, const QString &name, const QRect &geometry, bool visible = true)
-{
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    if (!visible) {
-        control->setVisible(false);
-    }
-    return control;
 }
 
 QLabel *makeLabel(QWidget *form, const QString &text, const QColor &background)
@@ -135,117 +106,7 @@ QPlainTextEdit *makeText(QWidget *form, const QString &text)
     return box;
 }
 
-// Asks the learner's name and class for the result line. A blank name is not taken: the question
-// says why, and the field keeps the focus.
-class NameDialog : public QInputDialog
-{
-public:
-    explicit NameDialog(QWidget *parent) : QInputDialog(parent), m_announcer(new Announcer(this))
-    {
-        setWindowTitle(QStringLiteral("Изпрати резултата"));
-        setLabelText(QStringLiteral("Име и клас:"));
-    }
-
-    void done(int result) override
-    {
-        if (result == Accepted && textValue().trimmed().isEmpty()) {
-            const QString needed = QStringLiteral("Напиши името и класа си, за да знае учителят "
-                                                  "чий е резултатът.");
-            setLabelText(needed);
-            m_announcer->say(needed);
-            if (auto *field = findChild<QLineEdit *>()) {
-                field->setFocus();
-            }
-            return;
-        }
-        QInputDialog::done(result);
-    }
-
-private:
-    Announcer *m_announcer;
-};
-
 } // namespace
-
-QString WindowCaption(const QString &publisherAddress, const QString &caption)
-{
-    return publisherAddress.isEmpty() ? caption : publisherAddress + u' ' + caption;
-}
-
-void ShowFileError(const QString &message, QWidget *parent)
-{
-    const QString caption =
-        parent != nullptr ? parent->windowTitle()
-                          : WindowCaption(QString::fromUtf8(build::publisherAddress),
-                                          QString::fromStdString(board::BuiltInExercise().caption));
-    ShowMessage(parent, QMessageBox::Critical, caption, message);
-}
-
-void ShowMessage(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
-                 const QString &text)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void PrintSheet(QWidget *parent, const board::Exercise &exercise, sheets::Sheet sheet)
-{
-    static const std::map<sheets::Sheet, const char *> titles{
-        {sheets::Sheet::Worksheet, QT_TRANSLATE_NOOP("MainForm", "Print the worksheet")},
-        {sheets::Sheet::AnswerKey, QT_TRANSLATE_NOOP("MainForm", "Print the answer key")},
-        {sheets::Sheet::Crossword, QT_TRANSLATE_NOOP("MainForm", "Print the crossword")},
-        {sheets::Sheet::CrosswordAnswers,
-         QT_TRANSLATE_NOOP("MainForm", "Print the crossword's answers")}};
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QString::fromStdString(exercise.title));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("MainForm", titles.at(sheet)));
-    if (dialog.exec() == QDialog::Accepted) {
-        const QImage code =
-            sheet == sheets::Sheet::Worksheet ? LinkDialog::SheetCode(exercise) : QImage();
-        sheets::Print(*sheets::SheetOf(sheet, exercise, code), printer);
-    }
-}
-
-void ShowGameEnd(QWidget *parent, Announcer *announcer, const QString &answer,
-                 results::Result result)
-{
-    QMessageBox box(QMessageBox::Information, parent->windowTitle(),
-                    games::EndMessage(answer, result.wrongTries), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    const QPushButton *send =
-        box.addButton(QStringLiteral("Изпрати резултата"), QMessageBox::ActionRole);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-    if (box.clickedButton() != send) {
-        return;
-    }
-    // The line goes where the class talks to the teacher; the name is kept for the next game.
-    QSettings settings;
-    NameDialog asked(parent);
-    asked.setTextValue(settings.value(QStringLiteral("results/name")).toString());
-    if (asked.exec() != QDialog::Accepted) {
-        return;
-    }
-    result.name = asked.textValue();
-    settings.setValue(QStringLiteral("results/name"), result.name);
-    const QString line = results::ResultLine(result);
-    QGuiApplication::clipboard()->setText(line);
-    announcer->say(QStringLiteral("Копирано"));
-    ShowMessage(parent, QMessageBox::Information, parent->windowTitle(),
-                QStringLiteral("Копирано. Постави реда там, където класът пише на учителя:\n\n") +
-                    line);
-}
-
-QFont FormFont()
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(16);
-    return font;
-}
 
 MainForm::MainForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -256,12 +117,11 @@ MainForm::MainForm(QWidget *parent)
     setWindowIcon(QPixmap(hamburger_xpm));
     setFixedSize(formTwips.size());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 255));
+    palette.setColor(QPalette::Window, formColour);
     setPalette(palette);
     setAutoFillBackground(true);
     setFont(FormFont());
 
-    const QColor labelColour(255, 192, 128);
     m_heading = place(makeLabel(this, QString(), labelColour), QStringLiteral("Label1_0"),
                       twips(960, 0, 6615, 375));
     place(makeLabel(this, QStringLiteral("Дума"), labelColour), QStringLiteral("Label1_1"),
@@ -284,9 +144,9 @@ MainForm::MainForm(QWidget *parent)
     m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(m_list1[1], &QListWidget::itemSelectionChanged, this, &MainForm::showChosenPicture);
 
-    m_command1 = {place(new FlatButton(QStringLiteral("Избрах"), QColor(128, 255, 128), this),
+    m_command1 = {place(new FlatButton(QStringLiteral("Избрах"), rightColour, this),
                         QStringLiteral("Command1_0"), twips(720, 3000, 1815, 285)),
-                  place(new FlatButton(QStringLiteral("Чисти"), QColor(255, 128, 128), this),
+                  place(new FlatButton(QStringLiteral("Чисти"), resetColour, this),
                         QStringLiteral("Command1_1"), twips(5640, 3000, 1815, 285))};
 
     // A finished game's result, offered again until «Чисти»; hidden while a game goes on.

@@ -6,13 +6,9 @@
 #include "board.h"
 #include "content.h"
 #include "matching.h"
-#include "results.h"
 #include "session.h"
-#include "sheets.h"
 
-#include <QFont>
 #include <QHash>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -29,31 +25,6 @@ class QPlainTextEdit;
 // The controls keep the names the program's design gives them (List1, List2, List3, Command1,
 // Label1, Text1, Command1Click), against Qt's camelCase; each object name is the control's name
 // with its index after an underscore, as "List1_0".
-
-/// The window's caption: the publisher's web address, a blank, then the
-/// exercise's caption; the caption alone when there is no address.
-QString WindowCaption(const QString &publisherAddress, const QString &caption);
-
-/// The message that ends a game: the answer and the wrong tries. Its «Изпрати резултата» asks the
-/// learner's name, which may not be blank and is kept for the next game, and copies `result`'s line
-/// under it for the learner to send; `announcer` tells screen readers that it is copied.
-void ShowGameEnd(QWidget *parent, Announcer *announcer, const QString &answer,
-                 results::Result result);
-
-/// Prints the exercise's sheet on A4 through the system's print dialog over `parent`; the
-/// worksheet ends with the link's QR code when the teacher asked for it.
-void PrintSheet(QWidget *parent, const board::Exercise &exercise, sheets::Sheet sheet);
-
-/// The font of every control: Times New Roman, 12 points at the 96 dots per inch for which the
-/// layout's twips were authored.
-QFont FormFont();
-
-/// Tells the learner, in a message box of its own, why a puzzle file cannot be played.
-void ShowFileError(const QString &message, QWidget *parent = nullptr);
-
-/// A modal message box that shows `text` as it is: a teacher's text is never read as markup.
-void ShowMessage(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
-                 const QString &text);
 
 /// The program's only window. It lays out its controls; play() puts an exercise on the board, and
 /// from then on "Избрах" runs the pair check and "Чисти" the reset. Ctrl+P prints its worksheet,

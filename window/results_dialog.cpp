@@ -3,7 +3,7 @@
 
 #include "results_dialog.h"
 
-#include "main_form.h"
+#include "messages.h"
 #include "puzzle_file.h"
 #include "results.h"
 
