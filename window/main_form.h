@@ -75,9 +75,10 @@ private:
     void chooseFile();
     using Writer = QString (*)(const board::Exercise &, const QString &);
     void saveAs(const QString &title, const QString &suffix, const QString &filter, Writer write);
+    void setupCommands();
     void addCommand(const QString &text, const QKeySequence &shortcut,
                     const std::function<void()> &command);
-    void open(const QString &path);
+    void openPuzzle(const QString &path);
     void report(const std::exception &error);
     void showPictures(const board::Exercise &exercise);
     void showChosenPicture();
