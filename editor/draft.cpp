@@ -19,8 +19,9 @@ namespace editor {
 
 namespace {
 
-// A row without a letter carries this comment line before it in its file.
-const QString noLetter = QStringLiteral("#~ без буква");
+// Where a line of a draft's text comes from, and which key starts a line.
+using Place = puzzle::DraftLines::Place;
+using enum puzzle::DraftLines::Place;
 
 // The answer's letters, blanks aside.
 QStringList lettersOf(const QString &answer)
@@ -48,68 +49,6 @@ QList<int> letteredRows(const Draft &draft)
 QString firstLetter(const QString &word)
 {
     return QString::fromStdString(board::FirstCharacter(word.trimmed().toStdString()));
-}
-
-// Where each line of DraftText comes from: a row's index, or one of these.
-enum Place
-{
-    Elsewhere = -1,
-    Title = -2,
-    Answer = -3,
-    Instructions = -4,
-    Picture = -5 // a picture line's key; the line's place is its row's
-};
-
-struct Written
-{
-    QStringList lines;
-    QList<int> places;
-
-    void add(const QString &line, int place)
-    {
-        lines << line;
-        places << place;
-    }
-};
-
-// The draft's file. With `checked`, a data: picture that was checked is written short, and what
-// was found of it is given by the picture line's number.
-Written written(const Draft &draft, puzzle::CheckedPictures *checked = nullptr)
-{
-    Written file;
-    for (const QString &comment : draft.comments) {
-        file.add(comment, Elsewhere);
-    }
-    if (!draft.title.trimmed().isEmpty()) {
-        file.add(QStringLiteral("заглавие: ") + draft.title.trimmed(), Title);
-    }
-    if (!draft.answer.trimmed().isEmpty()) {
-        file.add(QStringLiteral("отговор: ") + draft.answer.trimmed(), Answer);
-    }
-    for (const QString &paragraph : draft.instructions) {
-        if (!paragraph.trimmed().isEmpty()) {
-            file.add(QStringLiteral("указания: ") + paragraph.trimmed(), Instructions);
-        }
-    }
-    file.add(QString(), Elsewhere);
-    const bool lettersCount = !lettersOf(draft.answer).isEmpty();
-    for (int index = 0; index < draft.rows.size(); ++index) {
-        const Row &row = draft.rows[index];
-        for (const QString &note : row.notes) {
-            file.add(note, index);
-        }
-        if (lettersCount && !row.lettered) {
-            file.add(noLetter, index);
-        }
-        file.add(row.word.trimmed() + QStringLiteral(" = ") + row.explanation.trimmed(), index);
-        if (checked != nullptr && row.checked) {
-            file.add(QStringLiteral("картина: data:"), index);
-            checked->insert(static_cast<int>(file.lines.size()), *row.checked);
-        } else if (!row.picture.isEmpty()) {
-            file.add(QStringLiteral("картина: ") + row.picture, index);
-        }
-    }
-    return file;
 }
 
 // The key that starts a line, as the puzzle reader knows them, or none.
@@ -172,18 +111,6 @@ QString checkedPicture(const QString &address)
 }
 
 } // namespace
-
-bool Row::operator==(const Row &other) const
-{
-    return word == other.word && explanation == other.explanation && lettered == other.lettered &&
-           notes == other.notes && picture == other.picture;
-}
-
-bool Row::isEmpty() const
-{
-    return word.trimmed().isEmpty() && explanation.trimmed().isEmpty() && notes.isEmpty() &&
-           picture.isEmpty();
-}
 
 Draft WithAnswer(Draft draft, const QString &answer)
 {
@@ -284,11 +211,6 @@ QString Spelled(const Draft &draft)
     return spelled;
 }
 
-QByteArray DraftText(const Draft &draft)
-{
-    return written(draft).lines.join(u'\n').toUtf8() + '\n';
-}
-
 // Takes a key's value into the draft where it has a place: the first title and answer, every
 // paragraph, and a picture right after its row. False for a key that has none.
 bool tookFact(Draft &draft, Place key, const QString &value, bool afterRow)
@@ -320,7 +242,7 @@ Draft ReadDraft(const QStringList &lines)
         if (key != Elsewhere) {
             afterRow = afterRow && key == Picture && draft.rows.last().picture.isEmpty();
         }
-        if (content == noLetter) {
+        if (content == QStringView(puzzle::noLetter)) {
             letterless = true;
         } else if (content.startsWith(u'#')) {
             (draft.rows.isEmpty() ? draft.comments : notes) << line;
@@ -344,29 +266,6 @@ Draft ReadDraft(const QStringList &lines)
     }
     draft.comments << notes;
     return balanced(std::move(draft));
-}
-
-Draft DraftOf(const board::Exercise &exercise)
-{
-    Draft draft;
-    draft.title = QString::fromStdString(exercise.title);
-    draft.answer = QString::fromStdString(exercise.answer);
-    for (const std::string &paragraph : exercise.instructions) {
-        draft.instructions << QString::fromStdString(paragraph);
-    }
-    const board::MasterRows &rows = exercise.rows;
-    draft.rows.resize(static_cast<qsizetype>(rows.words.size()));
-    for (std::size_t row = 0; row < rows.words.size(); ++row) {
-        Row &word = draft.rows[board::KeyValue(rows.wordKeys[row])];
-        word.word = QString::fromStdString(rows.words[row]).trimmed();
-        Row &explanation = draft.rows[board::KeyValue(rows.explanationKeys[row])];
-        explanation.explanation = QString::fromStdString(rows.explanations[row]);
-        if (row < exercise.pictures.size() && !exercise.pictures[row].bytes.empty()) {
-            explanation.picture = puzzle::DataAddress(exercise.pictures[row]);
-            explanation.checked = QString();
-        }
-    }
-    return draft;
 }
 
 Draft WithPicturesRead(Draft draft, const puzzle::PictureFiles &files)
@@ -402,7 +301,7 @@ Draft WithPicturesChecked(Draft draft)
 QStringList Problems(const Draft &draft, const puzzle::PictureFiles &files)
 {
     puzzle::CheckedPictures checked;
-    const Written file = written(WithPicturesChecked(draft), &checked);
+    const puzzle::DraftLines file = puzzle::Written(WithPicturesChecked(draft), &checked);
     QList<std::pair<int, QString>> found; // each problem with its place
     for (const puzzle::Problem &problem :
          puzzle::FindProblems(file.lines.join(u'\n').toUtf8(), files, checked)) {

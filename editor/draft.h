@@ -5,45 +5,20 @@
 
 #include "content.h"
 #include "puzzle_file.h"
+#include "puzzle_text.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <variant>
 
 namespace editor {
 
-/// One pair as the teacher types it. A lettered row stands for the next letter of the answer; a
-/// row without a letter holds text that an answer's letter left behind.
-struct Row
-{
-    QString word;
-    QString explanation;
-    bool lettered = true;
-    QStringList notes; // the comment lines before it in its file
-    QString picture;   // its explanation's: a data: address, or a file still to be read
-    /// What the reader finds of a data: picture, found once, when it came: empty when the reader
-    /// takes it; none until it is checked (WithPicturesChecked).
-    std::optional<QString> checked = {};
-
-    /// Rows are the same when their texts are: the picture's check aside.
-    bool operator==(const Row &other) const;
-    bool isEmpty() const;
-};
-
-/// A puzzle being made: what its file says, whether or not the reader accepts it yet. While the
-/// answer has letters, its lettered rows stand for them in order.
-struct Draft
-{
-    QString title;
-    QStringList instructions; // one paragraph each
-    QString answer;
-    QList<Row> rows;
-    QStringList comments; // the file's comment lines that stand before no row
-
-    bool operator==(const Draft &) const = default;
-};
+/// A draft and its text are the puzzle's: the editors make them, and the puzzle's writer writes
+/// them.
+using puzzle::Draft;
+using puzzle::DraftOf;
+using puzzle::DraftText;
+using puzzle::Row;
 
 /// The draft with another answer. A letter typed in brings an empty row at its place; a letter
 /// taken out takes its row along when the row is empty, and leaves it without a letter otherwise.
@@ -64,15 +39,9 @@ bool StartsRight(const Draft &draft, int row);
 /// The answer as the words' first letters spell it so far, a '_' for each letter still missing.
 QString Spelled(const Draft &draft);
 
-/// The draft as a puzzle file, in UTF-8: its comments, title, answer and instructions, then one
-/// pair a line, each picture on the line after its pair. A row without a letter is marked by a
-/// comment line of its own.
-QByteArray DraftText(const Draft &draft);
 /// A draft from a file's decoded lines; it need not be a puzzle that the reader accepts. Every
 /// line is kept: a line that the draft has no place for becomes a comment.
 Draft ReadDraft(const QStringList &lines);
-/// The draft of an exercise: its rows in the answer's order, with their pictures.
-Draft DraftOf(const board::Exercise &exercise);
 /// The draft with each picture that names a file that `files` gives, and that FittedPicture
 /// takes, as a data: address; the others as they were.
 Draft WithPicturesRead(Draft draft, const puzzle::PictureFiles &files);

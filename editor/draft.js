@@ -1,43 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The acronym authors
 // SPDX-License-Identifier: MIT
 //
-// The program's puzzle editor without its window, for the editor's page: a draft is what a
-// puzzle file says, whether or not the reader accepts it yet. Every operation returns a new
-// draft. A draft is { title, instructions: [paragraph], answer, rows: [row], comments: [line] };
-// a row is { word, explanation, lettered, notes: [its file's comment lines before it], picture:
-// its explanation's, a data: address or a file still to be read, or "", and checked: what the
-// reader found of a data: picture when it came, "" when it takes it }. While the answer has
-// letters, its lettered rows stand for them in order.
+// The program's puzzle editor without its window, for the editor's page: what it does to a draft
+// (puzzle/puzzle_text.js), every operation returning a new draft, and what the reader finds wrong
+// with one.
 "use strict";
-
-// A row without a letter carries this comment line before it in its file.
-const noLetter = "#~ без буква";
-
-function emptyDraft() {
-  return { title: "", instructions: [], answer: "", rows: [], comments: [] };
-}
-
-function emptyRow(lettered = true) {
-  return { word: "", explanation: "", lettered, notes: [], picture: "" };
-}
 
 // A copy to change: its own lists and rows, the texts shared, which no one changes in place.
 function copyOf(draft) {
   return { ...draft, instructions: [...draft.instructions], comments: [...draft.comments], rows: draft.rows.map((row) => ({ ...row, notes: [...row.notes] })) };
-}
-
-// Drafts are the same when their texts are: what was found of a picture aside.
-function sameDraft(one, other) {
-  const sameList = (first, second) => first.length === second.length && first.every((text, at) => text === second[at]);
-  const sameRow = (row, at) => {
-    const another = other.rows[at];
-    return row.word === another.word && row.explanation === another.explanation && row.lettered === another.lettered && sameList(row.notes, another.notes) && row.picture === another.picture;
-  };
-  return one.title === other.title && one.answer === other.answer && sameList(one.instructions, other.instructions) && sameList(one.comments, other.comments) && one.rows.length === other.rows.length && one.rows.every(sameRow);
-}
-
-function isEmptyRow(row) {
-  return trimmed(row.word) === "" && trimmed(row.explanation) === "" && row.notes.length === 0 && row.picture === "";
 }
 
 // The answer's letters, blanks aside.
@@ -51,48 +22,6 @@ function letteredRows(draft) {
 
 function firstLetter(word) {
   return firstCharacter(trimmed(word));
-}
-
-// Where each line of draftText comes from: a row's index, or one of these.
-// A picture line's key is `picture`; the line's place is its row's.
-const place = { elsewhere: -1, title: -2, answer: -3, instructions: -4, picture: -5 };
-
-// The draft's file. With `checked`, a data: picture that was checked is written short, and what
-// was found of it is given by the picture line's number.
-function written(draft, checked) {
-  const file = { lines: [], places: [] };
-  const add = (line, where) => {
-    file.lines.push(line);
-    file.places.push(where);
-  };
-  draft.comments.forEach((comment) => add(comment, place.elsewhere));
-  if (trimmed(draft.title) !== "") {
-    add(`заглавие: ${trimmed(draft.title)}`, place.title);
-  }
-  if (trimmed(draft.answer) !== "") {
-    add(`отговор: ${trimmed(draft.answer)}`, place.answer);
-  }
-  for (const paragraph of draft.instructions) {
-    if (trimmed(paragraph) !== "") {
-      add(`указания: ${trimmed(paragraph)}`, place.instructions);
-    }
-  }
-  add("", place.elsewhere);
-  const lettersCount = lettersOf(draft.answer).length > 0;
-  draft.rows.forEach((row, index) => {
-    row.notes.forEach((note) => add(note, index));
-    if (lettersCount && !row.lettered) {
-      add(noLetter, index);
-    }
-    add(`${trimmed(row.word)} = ${trimmed(row.explanation)}`, index);
-    if (checked && row.checked !== undefined) {
-      add("картина: data:", index);
-      checked.set(file.lines.length, row.checked);
-    } else if (row.picture !== "") {
-      add(`картина: ${row.picture}`, index);
-    }
-  });
-  return file;
 }
 
 // The key that starts a line, as the puzzle reader knows them, or none; and the key's value.
@@ -213,12 +142,6 @@ function spelled(draft) {
     .join("");
 }
 
-// The draft as a puzzle file: its comments, title, answer and instructions, then one pair a
-// line. A row without a letter is marked by a comment line of its own.
-function draftText(draft) {
-  return `${written(draft).lines.join("\n")}\n`;
-}
-
 // A draft from a file's decoded lines; it need not be a puzzle that the reader accepts. Every
 // line is kept: a line that the draft has no place for becomes a comment.
 function readDraft(lines) {
@@ -308,21 +231,6 @@ function problemsOf(draft) {
   const fields = [place.title, place.instructions, place.answer];
   const order = (where) => (where >= 0 ? where : where === place.elsewhere ? Number.MAX_SAFE_INTEGER : fields.indexOf(where) - 3);
   return found.sort((left, right) => order(left.where) - order(right.where)).map((problem) => named(problem.where, problem.reason));
-}
-
-// The draft of an exercise: its rows in the answer's order, with their pictures.
-function draftOf(exercise) {
-  const { rows } = exercise;
-  const draft = { ...emptyDraft(), title: exercise.title, answer: exercise.answer, instructions: [...exercise.instructions], rows: rows.words.map(() => emptyRow()) };
-  rows.words.forEach((word, row) => {
-    draft.rows[Number.parseInt(rows.wordKeys[row], 10)].word = trimmed(word);
-    const explained = draft.rows[Number.parseInt(rows.explanationKeys[row], 10)];
-    explained.explanation = rows.explanations[row];
-    if (exercise.pictures?.[row]?.bytes.length) {
-      Object.assign(explained, { picture: dataAddress(exercise.pictures[row]), checked: "" });
-    }
-  });
-  return draft;
 }
 
 // The draft with each picture that names one of `files` (a Map of bytes by name), when

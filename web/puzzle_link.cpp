@@ -3,7 +3,7 @@
 
 #include "puzzle_link.h"
 
-#include "draft.h"
+#include "puzzle_text.h"
 #include "text_encoding.h"
 
 #include <QUrl>
@@ -42,11 +42,11 @@ const QLatin1String exampleDomains[] = {QLatin1String("example.org"), QLatin1Str
 
 QByteArray LinkText(const board::Exercise &exercise)
 {
-    editor::Draft draft = editor::DraftOf(exercise);
-    for (editor::Row &row : draft.rows) {
+    puzzle::Draft draft = puzzle::DraftOf(exercise);
+    for (puzzle::Row &row : draft.rows) {
         row.picture.clear();
     }
-    return editor::DraftText(draft);
+    return puzzle::DraftText(draft);
 }
 
 QString PuzzleLink(const QString &player, const QByteArray &text)

@@ -104,12 +104,13 @@ QString EditorPage(const QString &player)
         gameScript() + parts::compactScript(parts::resource(QStringLiteral("web/qrcode.js"))) +
         parts::compactScript(parts::resources(
             {QStringLiteral("puzzle/text_encoding.js"), QStringLiteral("puzzle/pictures.js"),
-             QStringLiteral("puzzle/puzzle_file.js"), QStringLiteral("editor/draft.js"),
-             QStringLiteral("web/web_page.js"), QStringLiteral("web/scorm_package.js"),
-             QStringLiteral("web/puzzle_link.js"), QStringLiteral("sheets/sheets.js"),
-             QStringLiteral("results/result_table.js"), QStringLiteral("editor/edit_history.js"),
-             QStringLiteral("editor/draft_storage.js"), QStringLiteral("editor/link_view.js"),
-             QStringLiteral("editor/page_views.js"), QStringLiteral("editor/editor_window.js")}));
+             QStringLiteral("puzzle/puzzle_file.js"), QStringLiteral("puzzle/puzzle_text.js"),
+             QStringLiteral("editor/draft.js"), QStringLiteral("web/web_page.js"),
+             QStringLiteral("web/scorm_package.js"), QStringLiteral("web/puzzle_link.js"),
+             QStringLiteral("sheets/sheets.js"), QStringLiteral("results/result_table.js"),
+             QStringLiteral("editor/edit_history.js"), QStringLiteral("editor/draft_storage.js"),
+             QStringLiteral("editor/link_view.js"), QStringLiteral("editor/page_views.js"),
+             QStringLiteral("editor/editor_window.js")}));
     // The game's pieces leave its style and script to the page, which has them at the start of
     // its own, and say how long they are.
     const QJsonObject pieces{
