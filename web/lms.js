@@ -183,6 +183,7 @@ class LmsReport {
   if (api) {
     gameWatchers.push(new LmsReport(api));
   } else if (carried) {
-    gameWatchers.push(new ResultSender(JSON.parse(carried.textContent), packageIdentifier(carried.textContent)));
+    const exercise = JSON.parse(carried.textContent);
+    gameWatchers.push(new ResultSender(exercise, exercise.identifier));
   }
 }

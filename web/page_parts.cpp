@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "pictures.h"
+#include "puzzle_identifier.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -52,6 +53,7 @@ QString exerciseData(const board::Exercise &exercise)
         {QStringLiteral("explanations"),
          rowsOf(exercise.rows.explanations, exercise.rows.explanationKeys, exercise.pictures)},
         {QStringLiteral("slots"), static_cast<int>(exercise.rows.words.size())},
+        {QStringLiteral("identifier"), puzzle::Identifier(exercise)},
     }));
 }
 

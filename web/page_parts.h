@@ -27,7 +27,8 @@ QString compactStyle(const QString &style);
 /// JSON to go inside a script element, where only "</" could end it early: every '<' is escaped,
 /// and JSON reads "\u003c" as '<'.
 QString scriptData(const QJsonDocument &json);
-/// The exercise as the game's script reads it.
+/// The exercise as the game's script reads it, with the puzzle's identifier, which names it in a
+/// result line.
 QString exerciseData(const board::Exercise &exercise);
 
 /// A template split at its places, "@NAME@": its texts, with the name of a place between each two.

@@ -32,7 +32,7 @@ linkedExercise().then(
   (exercise) => {
     const data = exerciseData(exercise);
     document.title = exercise.caption;
-    gameWatchers.push(new ResultSender(JSON.parse(data), packageIdentifier(data)));
+    gameWatchers.push(new ResultSender(JSON.parse(data), puzzleIdentifier(exercise)));
     play(JSON.parse(data), gameWatchers);
   },
   (error) => {

@@ -10,7 +10,7 @@ const scormPage = "index.html";
 
 // The manifest of an exercise's package. `pieces` is the program's manifest split at its places.
 function scormManifest(exercise, pieces) {
-  const parts = { IDENTIFIER: packageIdentifier(exerciseData(exercise)), TITLE: htmlEscaped(asProgramHolds(exercise.title)) };
+  const parts = { IDENTIFIER: puzzleIdentifier(exercise), TITLE: htmlEscaped(asProgramHolds(exercise.title)) };
   return pieces.map((piece, index) => (index % 2 === 1 ? parts[piece] : piece)).join("");
 }
 

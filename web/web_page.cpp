@@ -105,12 +105,12 @@ QString EditorPage(const QString &player)
         parts::compactScript(parts::resources(
             {QStringLiteral("puzzle/text_encoding.js"), QStringLiteral("puzzle/pictures.js"),
              QStringLiteral("puzzle/puzzle_file.js"), QStringLiteral("puzzle/puzzle_text.js"),
-             QStringLiteral("editor/draft.js"), QStringLiteral("web/web_page.js"),
-             QStringLiteral("web/scorm_package.js"), QStringLiteral("web/puzzle_link.js"),
-             QStringLiteral("sheets/sheets.js"), QStringLiteral("results/result_table.js"),
-             QStringLiteral("editor/edit_history.js"), QStringLiteral("editor/draft_storage.js"),
-             QStringLiteral("editor/link_view.js"), QStringLiteral("editor/page_views.js"),
-             QStringLiteral("editor/editor_window.js")}));
+             QStringLiteral("puzzle/puzzle_identifier.js"), QStringLiteral("editor/draft.js"),
+             QStringLiteral("web/web_page.js"), QStringLiteral("web/scorm_package.js"),
+             QStringLiteral("web/puzzle_link.js"), QStringLiteral("sheets/sheets.js"),
+             QStringLiteral("results/result_table.js"), QStringLiteral("editor/edit_history.js"),
+             QStringLiteral("editor/draft_storage.js"), QStringLiteral("editor/link_view.js"),
+             QStringLiteral("editor/page_views.js"), QStringLiteral("editor/editor_window.js")}));
     // The game's pieces leave its style and script to the page, which has them at the start of
     // its own, and say how long they are.
     const QJsonObject pieces{
@@ -149,9 +149,10 @@ QString PlayerPage(const board::Exercise &builtIn)
     // pictures, which a link never carries.
     const QString script = parts::compactScript(parts::resources(
         playScripts +
-        QStringList{QStringLiteral("puzzle/text_encoding.js"),
-                    QStringLiteral("puzzle/puzzle_file.js"), QStringLiteral("web/web_page.js"),
-                    QStringLiteral("web/puzzle_link.js"), QStringLiteral("web/player.js")}));
+        QStringList{
+            QStringLiteral("puzzle/text_encoding.js"), QStringLiteral("puzzle/puzzle_file.js"),
+            QStringLiteral("puzzle/puzzle_identifier.js"), QStringLiteral("web/web_page.js"),
+            QStringLiteral("web/puzzle_link.js"), QStringLiteral("web/player.js")}));
     const QString link = PuzzleLink({}, LinkText(builtIn));
     return parts::filled(parts::piecesOf(page),
                          {{QStringLiteral("POLICY"), policy(script, style)},

@@ -24,8 +24,9 @@ function asProgramHolds(text) {
   return text.replace(/^\ufeff/, "");
 }
 
-// The exercise as the game's script reads it, written as the program writes it: the keys in
-// alphabetical order, and every '<' escaped, so that nothing in it can end its script element.
+// The exercise as the game's script reads it, with the puzzle's identifier, which names it in a
+// result line; written as the program writes it: the keys in alphabetical order, and every '<'
+// escaped, so that nothing in it can end its script element.
 function exerciseData(exercise) {
   const { rows } = exercise;
   const paragraphs = exercise.instructions.length > 0 ? exercise.instructions : [...playInstructions(rows.words.length), "«Чисти» започва отначало."];
@@ -35,6 +36,7 @@ function exerciseData(exercise) {
   const data = {
     answer: asProgramHolds(exercise.answer),
     explanations: rowsOf(rows.explanations, rows.explanationKeys, pictures),
+    identifier: puzzleIdentifier(exercise),
     instructions: paragraphs.map(asProgramHolds),
     slots: rows.words.length,
     title: asProgramHolds(exercise.title),

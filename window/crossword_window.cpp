@@ -8,7 +8,7 @@
 #include "form_style.h"
 #include "game_end.h"
 #include "pictures.h"
-#include "scorm_package.h"
+#include "puzzle_identifier.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -316,5 +316,5 @@ void CrosswordWindow::showResult()
 {
     ShowGameEnd(this, m_announcer, QString::fromStdString(m_exercise.answer),
                 m_session.result(QString::fromStdString(m_exercise.title),
-                                 web::PackageIdentifier(m_exercise), m_game.progress(), true));
+                                 puzzle::Identifier(m_exercise), m_game.progress(), true));
 }

@@ -12,8 +12,8 @@
 #include "list_box.h"
 #include "messages.h"
 #include "pictures.h"
+#include "puzzle_identifier.h"
 #include "results.h"
-#include "scorm_package.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -282,7 +282,7 @@ void MainForm::showResult()
 {
     ShowGameEnd(this, m_announcer, QString::fromStdString(m_exercise.answer),
                 m_session.result(QString::fromStdString(m_exercise.title),
-                                 web::PackageIdentifier(m_exercise), m_matching.progress(), false));
+                                 puzzle::Identifier(m_exercise), m_matching.progress(), false));
 }
 
 void MainForm::report(const std::exception &error)

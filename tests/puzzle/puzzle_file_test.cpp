@@ -4,6 +4,7 @@
 #include "content.h"
 #include "drawn_pictures.h"
 #include "puzzle_file.h"
+#include "puzzle_identifier.h"
 #include "translations.h"
 
 #include <QHash>
@@ -41,10 +42,15 @@ QByteArray encoded(const QString &text, const QString &encoding)
     return text.toUtf8();
 }
 
-// The bytes of a file of the shared table: its text in its encoding, after the byte-order mark
-// that editors write, with each "\xHH" as that byte; then its generated pairs and what follows.
+// The bytes of a file of the shared table: the repository's file that it names, or its text in
+// its encoding, after the byte-order mark that editors write, with each "\xHH" as that byte;
+// then its generated pairs and what follows.
 QByteArray bytesOf(const QJsonObject &file)
 {
+    if (file.contains("file")) {
+        QFile named(QStringLiteral(SOURCE_FOLDER "/") + file["file"].toString());
+        return named.open(QIODevice::ReadOnly) ? named.readAll() : QByteArray();
+    }
     const QString encoding = file["encoding"].toString(QStringLiteral("UTF-8"));
     const QHash<QString, QByteArray> marks{
         {"UTF-8 with BOM", "\xef\xbb\xbf"}, {"UTF-16LE", "\xff\xfe"}, {"UTF-16BE", "\xfe\xff"}};
@@ -140,7 +146,8 @@ void PuzzleFileTest::readsTheSharedFiles()
             {"wordKeys", textsOf(exercise.rows.wordKeys)},
             {"explanations", textsOf(exercise.rows.explanations)},
             {"explanationKeys", textsOf(exercise.rows.explanationKeys)},
-            {"pictures", pictures}};
+            {"pictures", pictures},
+            {"identifier", {puzzle::Identifier(exercise)}}};
         QCOMPARE(exercise.caption, exercise.title);
         for (auto fact = facts.begin(); fact != facts.end(); ++fact) {
             if (file.contains(fact.key())) {
@@ -157,8 +164,8 @@ void PuzzleFileTest::readsTheSharedFiles()
             wanted << QStringLiteral("refused: %1 | %2")
                           .arg(value[0].toInt())
                           .arg(value[1].toString());
-        } else if (!QStringList{"name", "text", "encoding", "pairs", "then", "files"}.contains(
-                       key)) {
+        } else if (!QStringList{"name", "file", "text", "encoding", "pairs", "then", "files"}
+                        .contains(key)) {
             const QVariantList values =
                 value.isArray() ? value.toArray().toVariantList() : QVariantList{value.toVariant()};
             wanted << key + QStringLiteral(": ") + QVariant(values).toStringList().join(" | ");
@@ -242,6 +249,8 @@ void PuzzleFileTest::reproducesTheBuiltInPuzzle()
     QCOMPARE(shipped.exercise.answer, "хан Тервел");
     QCOMPARE(shipped.exercise.title, board::BuiltInExercise().title);
     QCOMPARE(shipped.exercise.instructions, board::BuiltInExercise().instructions);
+    // Result lines sent for the built-in puzzle name it so; its blank sets it apart from the file.
+    QCOMPARE(puzzle::Identifier(board::BuiltInExercise()), "acronym-84f771fa");
 }
 
 void PuzzleFileTest::namesTheLetterInEnglish_data()

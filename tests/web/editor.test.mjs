@@ -14,8 +14,9 @@ import { acronym, assertSealed, drawnIn, folder, open, root, sideways, table, vi
 const editorPage = join(folder, "editor.html");
 acronym(["--html-editor", editorPage]);
 
-// A file of the shared table as bytes: its text in its encoding after the byte-order mark that
-// editors write, each "\xHH" as that byte, then its generated pairs and what follows them.
+// A file of the shared table as bytes: the repository's file that it names, or its text in its
+// encoding after the byte-order mark that editors write, each "\xHH" as that byte, then its
+// generated pairs and what follows them.
 const windows1251 = new Map([...new TextDecoder("windows-1251").decode(Uint8Array.from({ length: 128 }, (_, at) => 128 + at))].map((character, at) => [character, 128 + at]));
 function encoded(text, encoding) {
   if (encoding.startsWith("UTF-16")) {
@@ -28,6 +29,9 @@ function encoded(text, encoding) {
   return Buffer.from(text, "utf8");
 }
 function bytesOf(file, pictures = {}) {
+  if (file.file) {
+    return readFileSync(join(root, file.file));
+  }
   const encoding = file.encoding ?? "UTF-8";
   const marks = { "UTF-8 with BOM": [0xef, 0xbb, 0xbf], "UTF-16LE": [0xff, 0xfe], "UTF-16BE": [0xfe, 0xff] };
   const parts = [Buffer.from(marks[encoding] ?? [])];
@@ -87,7 +91,7 @@ const readIn = async (tab, bytes, pictures = {}) =>
           const { exercise } = read;
           const pieces = gamePieces();
           const types = exercise.pictures.map((picture) => picture.type.slice(6) || "-");
-          return JSON.stringify({ read: read.encoding, ...exercise, ...exercise.rows, pictures: types, page: webPage(exercise, pieces) });
+          return JSON.stringify({ read: read.encoding, ...exercise, ...exercise.rows, pictures: types, identifier: puzzleIdentifier(exercise), page: webPage(exercise, pieces) });
         } catch (error) {
           return JSON.stringify({ refused: [error.line, error.reason] });
         }
@@ -113,7 +117,7 @@ test("reads the shared puzzle files as the program does, and writes the program'
     const pictures = await drawnIn(tab, file.files);
     const bytes = bytesOf(file, pictures);
     const read = await readIn(tab, bytes, pictures);
-    for (const fact of ["refused", "read", "answer", "title", "instructions", "words", "wordKeys", "explanations", "explanationKeys", "pictures"].filter((fact) => fact in file)) {
+    for (const fact of ["refused", "read", "answer", "title", "instructions", "words", "wordKeys", "explanations", "explanationKeys", "pictures", "identifier"].filter((fact) => fact in file)) {
       assert.deepEqual(read[fact], file[fact], `${file.name}: ${fact}`);
     }
     if (!read.refused) {

@@ -198,7 +198,7 @@ test("plays a link to its end, and its result line is the --html page's, which t
   assert.match(acronym(["--results", join(folder, "from-link.txt")]), / вярна\n$/);
   acronym([khan, "--html", join(folder, "khan.html")]);
   const page = await open(join(folder, "khan.html"));
-  assert.equal(line.split(" | ")[6], await page.tab.evaluate(() => packageIdentifier(document.getElementById("exercise").textContent)));
+  assert.equal(line.split(" | ")[6], await page.tab.evaluate(() => JSON.parse(document.getElementById("exercise").textContent).identifier));
   await page.tab.close();
   assert.deepEqual([await violations(tab), trouble], [[], []]);
   await tab.setViewport({ width: 360, height: 640 });
