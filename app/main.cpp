@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "outputs.h"
 #include "puzzle_file.h"
+#include "row_pictures.h"
 #include "translations.h"
 #include "windows.h"
 
@@ -15,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -35,12 +37,13 @@ std::unique_ptr<QCoreApplication> applicationFor(app::Mode mode, int &argc, char
     return std::make_unique<QApplication>(argc, argv);
 }
 
-// The exercise that `load` reads, or none when its file cannot be played: that is reported on
-// standard error, and in a message box too when `inBox`.
-std::optional<board::Exercise> exerciseFrom(const std::function<puzzle::Puzzle()> &load, bool inBox)
+// What `load` reads, or none when its file cannot be played: that is reported on standard error,
+// and in a message box too when `inBox`.
+template <typename Load>
+auto loaded(const Load &load, bool inBox) -> std::optional<decltype(load())>
 {
     try {
-        return load().exercise;
+        return load();
     } catch (const puzzle::PuzzleError &error) {
         const QString message = QString::fromUtf8(error.what());
         if (inBox) {
@@ -52,15 +55,19 @@ std::optional<board::Exercise> exerciseFrom(const std::function<puzzle::Puzzle()
 }
 
 // The game window's exercise: the built-in one without a file. A file is read on a thread of its
-// own while the window is built, for its pictures take long to decode.
-std::function<std::optional<board::Exercise>()> gameExercise(const QStringList &files, bool inBox)
+// own while the window is built, and its rows' pictures start to decode as soon as it is read.
+std::function<std::optional<app::Game>()> gameOf(const QStringList &files, bool inBox)
 {
     if (files.isEmpty()) {
-        return [] { return std::optional(board::BuiltInExercise()); };
+        return [] { return std::optional(app::Game{board::BuiltInExercise(), nullptr}); };
     }
-    auto loading = std::make_shared<std::future<puzzle::Puzzle>>(
-        std::async(std::launch::async, puzzle::LoadPuzzle, files.first()));
-    return [loading, inBox] { return exerciseFrom([&loading] { return loading->get(); }, inBox); };
+    auto loading = std::make_shared<std::future<app::Game>>(
+        std::async(std::launch::async, [file = files.first()] {
+            board::Exercise exercise = puzzle::LoadPuzzle(file).exercise;
+            auto pictures = std::make_shared<puzzle::RowPictures>(exercise.pictures);
+            return app::Game{std::move(exercise), std::move(pictures)};
+        }));
+    return [loading, inBox] { return loaded([&loading] { return loading->get(); }, inBox); };
 }
 
 // Does what the command line asks for, now that the application object exists.
@@ -88,12 +95,12 @@ int run(const app::Request &request)
                 .arg(files.size()));
     }
     if (windowed) {
-        return app::RunGame(gameExercise(files, request.mode == Mode::Window), request.screenshot);
+        return app::RunGame(gameOf(files, request.mode == Mode::Window), request.screenshot);
     }
     const std::optional<board::Exercise> exercise =
         files.isEmpty()
             ? board::BuiltInExercise()
-            : exerciseFrom([&files] { return puzzle::LoadPuzzle(files.first()); }, false);
+            : loaded([&files] { return puzzle::LoadPuzzle(files.first()).exercise; }, false);
     if (!exercise) {
         return app::puzzleError;
     }

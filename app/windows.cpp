@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <cstdlib>
+#include <utility>
 
 namespace app {
 
@@ -97,18 +98,18 @@ EditorWindow *openEditor()
 
 } // namespace
 
-int RunGame(const std::function<std::optional<board::Exercise>()> &exercise,
+int RunGame(const std::function<std::optional<Game>()> &game,
             const std::optional<QString> &screenshot)
 {
     // The default font is never looked up when the form's is the application's from the start.
     QApplication::setFont(FormFont());
     MainForm form;
     wireGame(&form);
-    const std::optional<board::Exercise> played = exercise();
+    std::optional<Game> played = game();
     if (!played) {
         return puzzleError;
     }
-    if (!form.play(*played)) {
+    if (!form.play(played->exercise, std::move(played->pictures))) {
         return EXIT_FAILURE;
     }
     if (screenshot) {

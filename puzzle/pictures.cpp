@@ -9,10 +9,8 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QtEndian>
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <thread>
+#include <zlib.h>
 
 namespace puzzle {
 
@@ -32,18 +30,127 @@ QByteArray PictureFormat(QByteArrayView bytes)
 
 namespace {
 
-// Whether the bytes end where their format says: a JPEG with its end-of-image marker, a PNG with
-// its end chunk, a WebP at the length that its header gives. Decoders show a picture that was cut
-// short without a word, its missing part grey.
-bool endsWhole(QByteArrayView bytes, const QByteArray &format)
+std::uint32_t bigEndian32(QByteArrayView bytes, qsizetype at)
+{
+    return qFromBigEndian<quint32>(bytes.data() + at);
+}
+
+// Where the coded data of a JPEG's scan, from `at`, ends: at the next marker, for the data holds
+// 0xFF only before a zero byte or a restart marker; -1 when no marker follows.
+qsizetype codedDataEnd(QByteArrayView bytes, qsizetype at)
+{
+    for (at = bytes.indexOf(char(0xFF), at); at >= 0 && at + 1 < bytes.size();
+         at = bytes.indexOf(char(0xFF), at + 2)) {
+        const auto after = uchar(bytes[at + 1]);
+        if (after != 0x00 && (after < 0xD0 || after > 0xD7)) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+// Whether a JPEG marker stands alone, with no length and no segment after it.
+bool standsAlone(uchar marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// Whether a JPEG marker starts a frame, of any of its coding processes.
+bool startsFrame(uchar marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Whether a JPEG's segments follow each other to its end-of-image marker, which ends the file: a
+// frame header, then scans whose coded data runs on to the next marker.
+bool jpegWhole(QByteArrayView bytes)
+{
+    bool framed = false;
+    bool scanned = false;
+    qsizetype at = 2; // after the start-of-image marker
+    while (at >= 0 && at + 1 < bytes.size() && uchar(bytes[at]) == 0xFF) {
+        const auto marker = uchar(bytes[at + 1]);
+        if (marker == 0xD9) {
+            return scanned && at + 2 == bytes.size();
+        }
+        if (marker == 0xFF || standsAlone(marker)) { // fill before a marker, or a bare marker
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        const qsizetype length =
+            at + 4 <= bytes.size() ? qFromBigEndian<quint16>(bytes.data() + at + 2) : 0;
+        if (length < 2 || at + 2 + length > bytes.size()) {
+            return false;
+        }
+        at += 2 + length;
+        framed = framed || startsFrame(marker);
+        if (marker == 0xDA) {
+            scanned = framed;
+            at = framed ? codedDataEnd(bytes, at) : -1;
+        }
+    }
+    return false;
+}
+
+// Whether a PNG's chunks, each with a right checksum, run from its header to its end chunk, which
+// ends the file.
+bool pngWhole(QByteArrayView bytes)
+{
+    bool data = false;
+    for (qsizetype at = 8; at + 12 <= bytes.size();) {
+        const qsizetype length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        const QByteArrayView chunk = bytes.sliced(at + 4, 4 + length);
+        if (crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(chunk.data()),
+                  uInt(chunk.size())) != bigEndian32(bytes, at + 8 + length)) {
+            return false;
+        }
+        const QByteArrayView type = chunk.first(4);
+        if ((at == 8) != (type == "IHDR")) {
+            return false;
+        }
+        data = data || type == "IDAT";
+        at += 12 + length;
+        if (type == "IEND") {
+            return data && at == bytes.size();
+        }
+    }
+    return false;
+}
+
+// Whether a WebP's chunks fill the length that its header gives, to the byte.
+bool webpWhole(QByteArrayView bytes)
+{
+    if (bytes.size() < 12 ||
+        qFromLittleEndian<quint32>(bytes.data() + 4) + 8 != quint64(bytes.size())) {
+        return false;
+    }
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const quint64 length = qFromLittleEndian<quint32>(bytes.data() + at + 4);
+        const quint64 next = quint64(at) + 8 + length + length % 2;
+        if (next > quint64(bytes.size())) {
+            return false;
+        }
+        at = qsizetype(next);
+    }
+    return at == bytes.size() && bytes.size() > 12;
+}
+
+// Whether the bytes hold all that their format says, to the end of the file. Decoders show a
+// picture that was cut short without a word, its missing part grey; this walks the whole file
+// without decoding a pixel, so that a puzzle with many photos opens at once.
+bool whole(QByteArrayView bytes, const QByteArray &format)
 {
     if (format == "jpeg") {
-        return bytes.endsWith("\xFF\xD9");
+        return jpegWhole(bytes);
     }
     if (format == "png") {
-        return bytes.endsWith("IEND\xAE\x42\x60\x82");
+        return pngWhole(bytes);
     }
-    return qFromLittleEndian<quint32>(bytes.data() + 4) + 8 == quint64(bytes.size());
+    return webpWhole(bytes);
 }
 
 // A reader of the bytes, which it does not copy: they must outlive it. It is told their format,
@@ -111,43 +218,10 @@ std::variant<board::Picture, QString> PictureOf(QByteArrayView bytes)
             .arg(size.height())
             .arg(maxPictureSide);
     }
-    // Decoded small, as its row shows it: the whole picture is read as a large copy would be,
-    // at a fraction of the cost.
-    const QImage small = size.isValid() && endsWhole(bytes, format)
-                             ? reading.read(rowPictureSize).convertToFormat(QImage::Format_ARGB32)
-                             : QImage();
-    if (small.isNull()) {
+    if (!size.isValid() || !whole(bytes, format)) {
         return QCoreApplication::translate("puzzle", "the picture does not decode whole");
     }
-    board::Picture picture{bytes.toByteArray().toStdString(), "image/" + format.toStdString()};
-    picture.smallWidth = small.width();
-    for (int y = 0; y < small.height(); ++y) {
-        const auto *row = reinterpret_cast<const std::uint32_t *>(small.constScanLine(y));
-        picture.small.insert(picture.small.end(), row, row + small.width());
-    }
-    return picture;
-}
-
-std::vector<std::variant<board::Picture, QString>>
-PicturesOf(const std::vector<QByteArray> &pictures)
-{
-    std::vector<std::variant<board::Picture, QString>> found(pictures.size());
-    std::atomic<std::size_t> next = 0;
-    // Each thread takes the next picture that none has taken, until none is left.
-    const auto decode = [&] {
-        for (std::size_t index = next++; index < pictures.size(); index = next++) {
-            found[index] = PictureOf(pictures[index]);
-        }
-    };
-    const std::size_t threads =
-        std::min<std::size_t>(std::thread::hardware_concurrency(), pictures.size());
-    std::vector<std::jthread> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        helpers.emplace_back(decode);
-    }
-    decode();
-    helpers.clear(); // waits for each to finish
-    return found;
+    return board::Picture{bytes.toByteArray().toStdString(), "image/" + format.toStdString()};
 }
 
 QSize UprightSize(QByteArrayView bytes)
@@ -158,20 +232,6 @@ QSize UprightSize(QByteArrayView bytes)
 QImage DecodedPicture(QByteArrayView bytes, const QSize &box)
 {
     return Reading(bytes).read(box);
-}
-
-QImage SmallPicture(const board::Picture &picture)
-{
-    if (picture.smallWidth <= 0) {
-        return {};
-    }
-    const int height = static_cast<int>(picture.small.size()) / picture.smallWidth;
-    QImage small(picture.smallWidth, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(picture.small.begin() + static_cast<std::ptrdiff_t>(y) * picture.smallWidth,
-                    picture.smallWidth, reinterpret_cast<std::uint32_t *>(small.scanLine(y)));
-    }
-    return small;
 }
 
 std::variant<PictureName, QString> ReadPictureName(const QString &value)

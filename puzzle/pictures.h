@@ -19,8 +19,7 @@ namespace puzzle {
 
 constexpr qsizetype maxPictureBytes = 512 * 1024;
 constexpr int maxPictureSide = 4096;
-/// The size within which a picture shows in its row; the reader decodes it at this size to check
-/// it whole, and keeps what it decoded with it.
+/// The size within which a picture shows in its row.
 constexpr QSize rowPictureSize(32, 24);
 
 /// The format that a picture's first bytes name, as Qt's image readers call it ("jpeg", "png",
@@ -29,13 +28,11 @@ QByteArray PictureFormat(QByteArrayView bytes);
 
 /// The picture that `bytes` hold, or why they are none that a puzzle takes: another kind of file
 /// (JPEG, PNG and WebP are known by their bytes, never by a name), more than 512 KiB, more than
-/// 4096 pixels a side, or a picture that does not decode whole. Sizes are checked before anything
-/// is decoded; it is decoded once, at rowPictureSize, and the picture keeps that.
+/// 4096 pixels a side, or a picture that does not decode whole: a header that its decoder does
+/// not read, or a file that its format's structure does not fill to the end (a JPEG's segments
+/// and scans to its end marker, a PNG's chunks with their checksums, a WebP's chunks). Not a pixel
+/// is decoded: RowPictures does that for the window.
 std::variant<board::Picture, QString> PictureOf(QByteArrayView bytes);
-
-/// PictureOf each of `pictures`, in their order: the machine's cores decode them side by side.
-std::vector<std::variant<board::Picture, QString>>
-PicturesOf(const std::vector<QByteArray> &pictures);
 
 /// The picture's size upright, as a phone's photo is meant to be seen (its EXIF orientation
 /// applied), from its header alone; invalid when the header gives none.
@@ -44,9 +41,6 @@ QSize UprightSize(QByteArrayView bytes);
 /// The picture decoded once, upright, within `box` and never larger than it is; a null image when
 /// it does not decode.
 QImage DecodedPicture(QByteArrayView bytes, const QSize &box);
-
-/// The picture as PictureOf decoded it, within rowPictureSize; a null image where it was not.
-QImage SmallPicture(const board::Picture &picture);
 
 /// What a picture line names: a data: address with the picture's bytes, or a file.
 struct PictureName

@@ -15,8 +15,6 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
-#include <iterator>
-#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -183,31 +181,6 @@ public:
         }
     }
 
-    // Decodes the pictures read before line `before`, all of them without it, side by side, and
-    // fails as the first of them that PictureOf does not take, as if each were decoded when read.
-    void checkPictures(int before = std::numeric_limits<int>::max())
-    {
-        const auto end =
-            std::find_if(m_unchecked.begin(), m_unchecked.end(),
-                         [before](const Unchecked &picture) { return picture.line >= before; });
-        const std::vector<Unchecked> checked(std::make_move_iterator(m_unchecked.begin()),
-                                             std::make_move_iterator(end));
-        m_unchecked.erase(m_unchecked.begin(), end);
-        std::vector<QByteArray> bytes(checked.size());
-        std::transform(checked.begin(), checked.end(), bytes.begin(),
-                       [](const Unchecked &picture) { return picture.bytes; });
-        std::vector<std::variant<board::Picture, QString>> pictures = PicturesOf(bytes);
-        for (std::size_t index = 0; index < checked.size(); ++index) {
-            if (const QString *problem = std::get_if<QString>(&pictures[index])) {
-                fail(m_fileName, checked[index].line, *problem);
-            }
-            if (checked[index].pair) {
-                m_pairs[*checked[index].pair].picture =
-                    std::move(std::get<board::Picture>(pictures[index]));
-            }
-        }
-    }
-
     // The problems of the puzzle as a whole, once every line has been read.
     std::vector<Problem> wholeProblems(int lastLine) const
     {
@@ -301,7 +274,7 @@ private:
     }
 
     // A picture belongs to the pair whose line it follows, with nothing but blank and comment lines
-    // between them. Its bytes wait for checkPictures.
+    // between them.
     void readPicture(int line, const QString &value)
     {
         if (m_last.pairLine == 0) {
@@ -340,7 +313,13 @@ private:
         if (const QString *problem = std::get_if<QString>(&bytes)) {
             fail(m_fileName, line, *problem);
         }
-        m_unchecked.push_back({line, m_last.pair, std::move(std::get<QByteArray>(bytes))});
+        auto picture = PictureOf(std::get<QByteArray>(bytes));
+        if (const QString *problem = std::get_if<QString>(&picture)) {
+            fail(m_fileName, line, *problem);
+        }
+        if (m_last.pair) {
+            m_pairs[*m_last.pair].picture = std::move(std::get<board::Picture>(picture));
+        }
     }
 
     void readPair(int line, const QString &content)
@@ -399,14 +378,6 @@ private:
     const PictureFiles &m_files;
     CheckedPictures m_checked; // pictures found before, by their lines
     std::vector<Pair> m_pairs;
-    // The pictures read and not yet decoded, in the order of their lines.
-    struct Unchecked
-    {
-        int line = 0;
-        std::optional<std::size_t> pair; // in m_pairs, as m_last had it
-        QByteArray bytes;
-    };
-    std::vector<Unchecked> m_unchecked;
     // The pair line that a picture line may follow: the last line read, unless it was blank or a
     // comment, was that pair's or its picture's.
     struct
@@ -455,16 +426,9 @@ Puzzle ParsePuzzle(QByteArrayView bytes, const QString &fileName, const PictureF
         fail(fileName, 0, QCoreApplication::translate("puzzle", "is larger than 1 MiB"));
     }
     Parser parser(fileName, files);
-    // The pictures are decoded together once every line is read, or up to a refused line.
-    try {
-        for (qsizetype line = 0; line < text.lines.size(); ++line) {
-            parser.readLine(static_cast<int>(line + 1), text.lines[line]);
-        }
-    } catch (const PuzzleError &error) {
-        parser.checkPictures(error.line());
-        throw;
+    for (qsizetype line = 0; line < text.lines.size(); ++line) {
+        parser.readLine(static_cast<int>(line + 1), text.lines[line]);
     }
-    parser.checkPictures();
     return {parser.finish(static_cast<int>(text.lines.size())), text.encoding};
 }
 
@@ -483,7 +447,6 @@ std::vector<Problem> FindProblems(QByteArrayView bytes, const PictureFiles &file
     for (qsizetype line = 0; line < text.lines.size(); ++line) {
         try {
             parser.readLine(static_cast<int>(line + 1), text.lines[line]);
-            parser.checkPictures();
         } catch (const PuzzleError &error) {
             problems.push_back({error.line(), error.reason()});
         }

@@ -133,9 +133,13 @@ void BoxField::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-CrosswordWindow::CrosswordWindow(const board::Exercise &exercise, QWidget *parent)
+CrosswordWindow::CrosswordWindow(const board::Exercise &exercise,
+                                 std::shared_ptr<puzzle::RowPictures> pictures, QWidget *parent)
     : QWidget(parent, Qt::Window), m_exercise(exercise), m_game(crossword::Rows(exercise))
 {
+    if (!pictures) {
+        pictures = std::make_shared<puzzle::RowPictures>(exercise.pictures);
+    }
     setObjectName(QStringLiteral("Crossword"));
     const QString title = QString::fromStdString(exercise.title);
     setWindowTitle(QStringLiteral("Кръстословица: %1").arg(title));
@@ -173,8 +177,8 @@ CrosswordWindow::CrosswordWindow(const board::Exercise &exercise, QWidget *paren
         auto *clue = new QHBoxLayout;
         if (row.picture >= 0) {
             auto *picture = new QLabel(board);
-            picture->setPixmap(QPixmap::fromImage(
-                puzzle::SmallPicture(m_exercise.pictures[static_cast<std::size_t>(row.picture)])));
+            picture->setPixmap(
+                QPixmap::fromImage(pictures->picture(static_cast<std::size_t>(row.picture))));
             clue->addWidget(picture);
         }
         auto *explanation = new QLabel(row.explanation, board);

@@ -5,10 +5,12 @@
 
 #include "content.h"
 #include "crossword.h"
+#include "row_pictures.h"
 #include "session.h"
 
 #include <QLineEdit>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class Announcer;
@@ -72,7 +74,11 @@ class CrosswordWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit CrosswordWindow(const board::Exercise &exercise, QWidget *parent = nullptr);
+    /// `pictures` are the exercise's row pictures, as the game window decodes them; made here when
+    /// none are given.
+    explicit CrosswordWindow(const board::Exercise &exercise,
+                             std::shared_ptr<puzzle::RowPictures> pictures = nullptr,
+                             QWidget *parent = nullptr);
 
 private:
     void typed(int row);

@@ -14,6 +14,7 @@
 #include "pictures.h"
 #include "puzzle_identifier.h"
 #include "results.h"
+#include "row_picture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,23 +49,6 @@ std::vector<std::string> playInstructions(std::size_t letters)
 const QRect formTwips = twips(0, 0, 9120, 5400);
 const QRect pictureTwips = twips(9120, 840, 3480, 3480);
 constexpr int pictureColumn = 3600 / 15;
-
-// A picture as its row shows it: what the reader decoded, or decoded now when the reader kept
-// nothing, in the middle of a place of rowPictureSize, so that every text starts where the
-// others do.
-QPixmap rowPicture(const board::Picture &picture)
-{
-    QImage small = puzzle::SmallPicture(picture);
-    if (small.isNull() && !picture.bytes.empty()) {
-        small = puzzle::DecodedPicture(QByteArray::fromStdString(picture.bytes),
-                                       puzzle::rowPictureSize);
-    }
-    QPixmap place(puzzle::rowPictureSize);
-    place.fill(Qt::transparent);
-    QPainter(&place).drawImage((puzzle::rowPictureSize.width() - small.width()) / 2,
-                               (puzzle::rowPictureSize.height() - small.height()) / 2, small);
-    return place;
-}
 
 QLabel *makeLabel(QWidget *form, const QString &text, const QColor &background)
 {
@@ -160,7 +144,7 @@ MainForm::MainForm(QWidget *parent)
     setupCommands();
 }
 
-bool MainForm::play(const board::Exercise &exercise)
+bool MainForm::play(const board::Exercise &exercise, std::shared_ptr<puzzle::RowPictures> pictures)
 {
     setWindowTitle(WindowCaption(QString::fromUtf8(build::publisherAddress),
                                  QString::fromStdString(exercise.caption)));
@@ -174,7 +158,7 @@ bool MainForm::play(const board::Exercise &exercise)
     }
     m_instructions->setPlainText(paragraphs);
     m_exercise = exercise;
-    showPictures(exercise);
+    showPictures(exercise, std::move(pictures));
     if (!exercise.path.empty()) {
         m_folder = QFileInfo(QString::fromStdString(exercise.path)).absolutePath();
     }
@@ -194,15 +178,20 @@ bool MainForm::play(const board::Exercise &exercise)
     return true;
 }
 
-// Each picture as its row shows it, decoded when the reader checked it; the large one is decoded
+// Each picture as its row shows it, decoded when the row is first drawn; the large one is decoded
 // when it is first chosen. A window without pictures stays as authored.
-void MainForm::showPictures(const board::Exercise &exercise)
+void MainForm::showPictures(const board::Exercise &exercise,
+                            std::shared_ptr<puzzle::RowPictures> pictures)
 {
+    if (!pictures && !exercise.pictures.empty()) {
+        pictures = std::make_shared<puzzle::RowPictures>(exercise.pictures);
+    }
+    m_rowPictures = pictures;
     QHash<QString, QIcon> icons;
     m_pictures.clear();
     for (std::size_t row = 0; row < exercise.pictures.size(); ++row) {
         icons.insert(QString::fromStdString(exercise.rows.explanations[row]),
-                     rowPicture(exercise.pictures[row]));
+                     RowPictureIcon(pictures, row));
     }
     const bool pictured = !icons.isEmpty();
     m_list1[1]->setIcons(icons);

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "content.h"
 #include "matching.h"
+#include "row_pictures.h"
 #include "session.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 
 class Announcer;
 class FlatButton;
@@ -49,7 +51,9 @@ public:
     /// Shows the exercise's caption, title and instructions, fills the master columns with its rows
     /// and resets the board. After a board error, shown in a message box, it returns false and the
     /// caller ends the program.
-    bool play(const board::Exercise &exercise);
+    /// `pictures` are the exercise's row pictures, when their decoding has started already.
+    bool play(const board::Exercise &exercise,
+              std::shared_ptr<puzzle::RowPictures> pictures = nullptr);
 
     /// The board's nine columns: the three shown lists, and the key and master columns, which are
     /// kept in memory and never shown.
@@ -80,7 +84,8 @@ private:
                     const std::function<void()> &command);
     void openPuzzle(const QString &path);
     void report(const std::exception &error);
-    void showPictures(const board::Exercise &exercise);
+    void showPictures(const board::Exercise &exercise,
+                      std::shared_ptr<puzzle::RowPictures> pictures);
     void showChosenPicture();
     void showResult();
 
@@ -96,8 +101,9 @@ private:
     QLabel *m_pictureHeading = nullptr; // only for an exercise with pictures
     QLabel *m_picture = nullptr;        // the chosen explanation's
     QHash<QString, QPixmap> m_pictures; // large, by explanation, as each was first chosen
-    board::Exercise m_exercise;         // on the board
-    games::Matching m_matching{0};      // the game on the board, since the last reset
+    std::shared_ptr<puzzle::RowPictures> m_rowPictures; // small, by row; none without pictures
+    board::Exercise m_exercise;                         // on the board
+    games::Matching m_matching{0}; // the game on the board, since the last reset
     games::Session m_session;
     QString m_folder; // where the last puzzle file came from
     QMenu *m_commands = nullptr;

@@ -58,7 +58,7 @@ void MainForm::setupCommands()
     addCommand(QStringLiteral("Печатай отговорите на кръстословицата…"), QKeySequence(),
                [this] { PrintSheet(this, m_exercise, sheets::Sheet::CrosswordAnswers); });
     addCommand(QStringLiteral("Кръстословица…"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
-        auto *crossword = new CrosswordWindow(m_exercise, this);
+        auto *crossword = new CrosswordWindow(m_exercise, m_rowPictures, this);
         crossword->setAttribute(Qt::WA_DeleteOnClose);
         crossword->show();
     });
