@@ -9,6 +9,7 @@
 #include "game_end.h"
 #include "pictures.h"
 #include "puzzle_identifier.h"
+#include "read_aloud.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -192,7 +193,12 @@ CrosswordWindow::CrosswordWindow(const board::Exercise &exercise,
         grid->addWidget(field, 2 * index + 1, 1, Qt::AlignLeft);
         m_fields.push_back(field);
         connect(field, &QLineEdit::textEdited, this, [this, index] { typed(index); });
-        connect(field, &BoxField::focusTaken, this, [this, index] { m_focused = index; });
+        connect(field, &BoxField::focusTaken, this, [this, index, field] {
+            if (index != m_entered) {
+                ReadAloud::shared().say(field->accessibleName());
+            }
+            m_focused = m_entered = index;
+        });
         connect(field, &BoxField::moveAsked, this, [this, field, index](int step) {
             const int to = index + step;
             if (to >= 0 && to < static_cast<int>(m_fields.size())) {
@@ -228,6 +234,7 @@ CrosswordWindow::CrosswordWindow(const board::Exercise &exercise,
     connect(m_result, &QPushButton::clicked, this, &CrosswordWindow::showResult);
     connect(reset, &QPushButton::clicked, this, &CrosswordWindow::restart);
     m_announcer = new Announcer(this);
+    ReadAloud::shared().addSwitch(this, nullptr);
 
     showKey();
     resize(std::max(480, columns.count * BoxField::side + 80),
@@ -257,6 +264,7 @@ void CrosswordWindow::judge(int row, const games::Move &move)
     if (move.verdict == games::Verdict::None) {
         return;
     }
+    ReadAloud::shared().say(move.said);
     const bool right = move.verdict == games::Verdict::Right;
     field->setWrong(!right);
     if (right) {

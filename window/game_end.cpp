@@ -5,6 +5,7 @@
 
 #include "announcer.h"
 #include "messages.h"
+#include "read_aloud.h"
 #include "session.h"
 
 #include <QClipboard>
@@ -59,6 +60,7 @@ void ShowGameEnd(QWidget *parent, Announcer *announcer, const QString &answer,
         box.addButton(QStringLiteral("Изпрати резултата"), QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    ReadAloud::shared().say(box.text());
     box.exec();
     if (box.clickedButton() != send) {
         return;

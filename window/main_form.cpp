@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "pictures.h"
 #include "puzzle_identifier.h"
+#include "read_aloud.h"
 #include "results.h"
 #include "row_picture.h"
 
@@ -110,6 +111,14 @@ MainForm::MainForm(QWidget *parent)
     m_picture = place(new QLabel(this), QStringLiteral("Picture1"), pictureTwips, false);
     m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(m_list1[1], &QListWidget::itemSelectionChanged, this, &MainForm::showChosenPicture);
+    // A row chosen is read aloud; one that the board clears, or the focus alone, is not.
+    for (ListBox *list : m_list1) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [list] {
+            if (const int chosen = list->ListIndex(); chosen >= 0) {
+                ReadAloud::shared().say(list->item(chosen)->text());
+            }
+        });
+    }
 
     m_command1 = {place(new FlatButton(QStringLiteral("Избрах"), rightColour, this),
                         QStringLiteral("Command1_0"), twips(720, 3000, 1815, 285)),
@@ -259,6 +268,7 @@ void MainForm::tell(const games::Move &move)
         m_list3->scrollToItem(m_list3->item(move.slot));
     }
     m_announcer->say(move.said);
+    ReadAloud::shared().say(move.said);
     if (move.progress.finished()) {
         m_session.finish();
         m_result->show();

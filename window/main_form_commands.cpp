@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "printing.h"
 #include "puzzle_file.h"
+#include "read_aloud.h"
 #include "results_dialog.h"
 #include "scorm_package.h"
 #include "web_page.h"
@@ -70,6 +71,7 @@ void MainForm::setupCommands()
         ResultsDialog dialog(this);
         dialog.exec();
     });
+    ReadAloud::shared().addSwitch(this, m_commands);
     setAcceptDrops(true);
     for (const QKeySequence &key :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {

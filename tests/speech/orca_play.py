@@ -20,73 +20,35 @@ import sys
 import tempfile
 import time
 
+from desktop import Desktop
+
 # The built-in puzzle's lists as the window shows them; WORDS[i] belongs with EXPLANATIONS[PARTNER[i]].
 WORDS = ["Аспарух", "византийци", "Евридика", "Елена", "Лакедемон", "нобили", "рицар", "таран",
          "хазари"]
 PARTNER = [0, 1, 4, 7, 3, 6, 8, 2, 5]
 
 
-class Session:
-    """Xvfb, a session bus, the accessibility bus and Orca, in a folder of their own."""
+class Session(Desktop):
+    """The desktop with the accessibility bus and Orca."""
 
     def __init__(self, folder):
-        self.folder = folder
-        self.processes = []
+        super().__init__(folder)
         self.log = os.path.join(folder, "orca.log")
-        self.env = dict(os.environ)
-        runtime = os.path.join(folder, "run")
-        os.mkdir(runtime, 0o700)
-        config = os.path.join(folder, "config")
-        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, HOME=folder,
-                        LANG="C.UTF-8")
         # Without a sound card speech-dispatcher cannot open its audio and stalls Orca: send its
         # sound to ALSA's null device.
-        os.makedirs(os.path.join(config, "speech-dispatcher"))
+        os.makedirs(os.path.join(self.config, "speech-dispatcher"))
         with open("/etc/speech-dispatcher/speechd.conf", encoding="utf-8") as system, \
-                open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w",
+                open(os.path.join(self.config, "speech-dispatcher", "speechd.conf"), "w",
                      encoding="utf-8") as own:
             own.write(system.read() + '\nAudioOutputMethod "alsa"\n')
         with open(os.path.join(folder, ".asoundrc"), "w", encoding="utf-8") as alsa:
             alsa.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"):
-            self.env.pop(name, None)
 
-    def start(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **options)
-        self.processes.append(process)
-        return process
-
-    def __enter__(self):
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
-                    "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], env=self.env, capture_output=True, text=True,
-                             check=True).stdout.split()
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
-        self.bus_pid = int(bus[1])
+    def started(self):
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         self.start(["orca", "--replace", "--debug-file", self.log, "-u",
                     os.path.join(self.folder, "orca")])
         self.wait_for_speech("Screen reader on", 30)
-        return self
-
-    def __exit__(self, *exception):
-        for process in reversed(self.processes):
-            process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-        subprocess.run(["kill", str(self.bus_pid)], check=False)
-        # Orca starts speech-dispatcher on the session's runtime folder; end it with the session.
-        subprocess.run(["pkill", "-f", "speech-dispatcher.*" + re.escape(self.env["XDG_RUNTIME_DIR"])],
-                       check=False)
 
     def speech(self):
         if not os.path.exists(self.log):
@@ -102,11 +64,6 @@ class Session:
             time.sleep(0.2)
         return False
 
-    def keys(self, *keys):
-        for key in keys:
-            subprocess.run(["xdotool", "key", "--delay", "80", key], env=self.env, check=True)
-            time.sleep(0.25)
-
 
 def main():
     if len(sys.argv) != 2:
@@ -120,15 +77,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder, Session(folder) as session:
         if os.environ.get("ORCA_LOG"):
             session.log_copy = os.environ["ORCA_LOG"]
-        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-        session.processes.append(app)
-        # There is no window manager to give the new window the focus: give it by hand.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "acronym",
-                        "windowfocus", "--sync"], env=session.env, check=True, timeout=20,
-                       capture_output=True)
-        time.sleep(1)
+        session.run_program(program, "acronym")
 
         expected = []
 
@@ -173,14 +122,9 @@ def main():
 
         # The crossword's window: Tab to the first row, a word with one wrong letter, then the
         # right one, typed with real keys.
-        subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^История",
-                        "windowfocus", "--sync"], env=session.env, check=True, timeout=20,
-                       capture_output=True)
+        session.focus("--name", "^История")
         session.keys("ctrl+k")
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Кръстословица",
-                        "windowfocus", "--sync"], env=session.env, check=True, timeout=20,
-                       capture_output=True)
-        time.sleep(1)
+        session.focus("--name", "^Кръстословица", sync=True)
         session.keys("Tab")
         # With a Bulgarian keyboard, xdotool types Cyrillic with its keys as they are, rather than
         # with keys mapped for a moment, which the program may read after they are mapped back.

@@ -1292,13 +1292,13 @@ void MainFormTest::opensTheMenu()
     for (const QAction *action : menu->actions()) {
         entries << action->text() + u'\t' + action->shortcut().toString();
     }
-    QCOMPARE(
-        entries,
-        QStringList({"Нов пъзел…\tCtrl+N", "Отвори…\tCtrl+O", "Промени пъзела…\tCtrl+E",
-                     "Запази като уеб страница…\tCtrl+S", "Запази за Moodle (SCORM)…\t",
-                     "Печатай работния лист…\tCtrl+P", "Печатай отговорите…\tCtrl+Shift+P",
-                     "Печатай кръстословицата…\t", "Печатай отговорите на кръстословицата…\t",
-                     "Кръстословица…\tCtrl+K", "Връзка и QR код…\tCtrl+L", "Резултати…\tCtrl+R"}));
+    QCOMPARE(entries,
+             QStringList({"Нов пъзел…\tCtrl+N", "Отвори…\tCtrl+O", "Промени пъзела…\tCtrl+E",
+                          "Запази като уеб страница…\tCtrl+S", "Запази за Moodle (SCORM)…\t",
+                          "Печатай работния лист…\tCtrl+P", "Печатай отговорите…\tCtrl+Shift+P",
+                          "Печатай кръстословицата…\t", "Печатай отговорите на кръстословицата…\t",
+                          "Кръстословица…\tCtrl+K", "Връзка и QR код…\tCtrl+L",
+                          "Резултати…\tCtrl+R", "Чети на глас\tCtrl+Shift+R"}));
 
     const QTemporaryDir folder;
     const QString path = folder.filePath("chosen." + QFileInfo(offered).suffix());
