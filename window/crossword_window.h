@@ -94,7 +94,7 @@ private:
     QLabel *m_key = nullptr;
     FlatButton *m_result = nullptr; // «Резултат», once solved
     Announcer *m_announcer = nullptr;
-    int m_focused = 0; // the row that last had the focus, which a hint helps
+    int m_focused = 0;  // the row that last had the focus, which a hint helps
     int m_entered = -1; // the same, none at first: a row is read aloud as the learner enters it
     games::Session m_session;
 };
