@@ -32,11 +32,12 @@ class PageViews {
     playing.hidden = false;
     document.getElementById("board-place").replaceChildren(document.getElementById("game").content.cloneNode(true));
     // The very data that the learner's page carries.
-    play(JSON.parse(exerciseData(exercise)));
+    play(JSON.parse(exerciseData(exercise)), gameWatchers);
     document.getElementById("words").focus();
   }
 
   stopPlaying() {
+    window.speechSynthesis?.cancel();
     document.documentElement.classList.remove("pictured-page");
     document.getElementById("playing").hidden = true;
     document.getElementById("board-place").replaceChildren();

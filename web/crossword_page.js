@@ -38,7 +38,12 @@ function playCrossword(exercise, tell) {
     byId("cw-key").textContent = `Отговорът: ${keys.map((letter) => letter || "·").join(" ")}`;
     byId("cw-answer").textContent = crosswordAnswerSoFar(keys);
   };
-  const say = (text) => said.replaceChildren(document.createTextNode(text));
+  const say = (text) => {
+    said.replaceChildren(document.createTextNode(text));
+    if (text) {
+      tell("announced", text);
+    }
+  };
 
   const judge = (at, move) => {
     const field = fields[at];
@@ -61,6 +66,7 @@ function playCrossword(exercise, tell) {
     if (gameFinished(move.progress)) {
       tell("finished", { ...move.progress, ...session.finish() });
       byId("done-text").textContent = endMessage(exercise.answer, move.progress.wrongTries);
+      tell("announced", byId("done-text").textContent);
       byId("cw-result").hidden = false;
       byId("done").showModal();
     }
@@ -129,6 +135,7 @@ function playCrossword(exercise, tell) {
         field.addEventListener("focus", () => {
           focused = at;
           draw(at);
+          tell("chose", crosswordRowName(row));
         });
         field.addEventListener("blur", () => draw(at));
         field.addEventListener("keyup", () => draw(at));

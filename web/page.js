@@ -4,7 +4,8 @@
 
 // A single-select listbox: a click or the arrow keys, Home and End select a row, Space selects
 // the current one. The current row is told to assistive technology as the active descendant.
-// The focus from a click or a tap leaves the page where it is, for the click to land.
+// The focus from a click or a tap leaves the page where it is, for the click to land. A row that
+// a click or Space selects is chosen: its text goes to `chosen`.
 class ListBox {
   constructor(element) {
     this.element = element;
@@ -12,10 +13,12 @@ class ListBox {
     this.current = -1;
     this.selected = -1;
     this.selectedChanged = () => {};
+    this.chosen = () => {};
     element.addEventListener("click", (event) => {
       const option = event.target.closest("[role=option]");
       if (option) {
         this.select(this.rows.indexOf(option), false);
+        this.chosen(option.textContent);
       }
     });
     element.addEventListener("keydown", (event) => this.press(event));
@@ -62,6 +65,7 @@ class ListBox {
       this.select(moves[event.key]);
     } else if (event.key === " " && this.current >= 0) {
       this.select(this.current);
+      this.chosen(this.rows[this.current].textContent);
     } else {
       return;
     }
@@ -98,7 +102,9 @@ class ListBox {
 }
 
 // Those who follow the games on the page. Each may have any of started(games), switched(game),
-// judged(move, pair), reset(game) and finished(progress). A game is "matching" or "crossword". A
+// chose(text), announced(text), judged(move, pair), reset(game) and finished(progress). A game is
+// "matching" or "crossword". The learner chose a word or an explanation, or went into a crossword's
+// row, which its field's name tells; the page announced what its status line or end message says. A
 // move is what the game's rules return (games/matching.js); its pair is the keys of the chosen word
 // and explanation, or in the crossword the row's key, the typed word and the right one. A finished
 // game's progress also tells how long it took and when it ended.
@@ -110,6 +116,7 @@ function playMatching(exercise, tell) {
   const byId = (id) => document.getElementById(id);
   const words = new ListBox(byId("words"));
   const explanations = new ListBox(byId("explanations"));
+  words.chosen = explanations.chosen = (text) => tell("chose", text);
   const slots = byId("slots");
   const said = byId("said");
   const done = byId("done");
@@ -172,10 +179,12 @@ function playMatching(exercise, tell) {
     show();
     // A new text node is spoken even when it repeats the last one.
     said.replaceChildren(document.createTextNode(move.said));
+    tell("announced", move.said);
     tell("judged", move, pair);
     if (gameFinished(move.progress)) {
       tell("finished", { ...move.progress, ...session.finish() });
       byId("done-text").textContent = endMessage(exercise.answer, move.progress.wrongTries);
+      tell("announced", byId("done-text").textContent);
       byId("result").hidden = false;
       done.showModal();
     }

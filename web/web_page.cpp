@@ -34,8 +34,8 @@ QString policy(const QString &script, const QString &style)
         .arg(hashSource(script), hashSource(style));
 }
 
-// What every page that plays carries: the games, the result line's rules, and the line that a
-// learner sends the teacher.
+// What every page that plays carries: the games, the result line's rules, the line that a
+// learner sends the teacher, and read-aloud.
 const QStringList playScripts{QStringLiteral("board/board.js"),
                               QStringLiteral("games/matching.js"),
                               QStringLiteral("games/crossword.js"),
@@ -43,7 +43,8 @@ const QStringList playScripts{QStringLiteral("board/board.js"),
                               QStringLiteral("web/page.js"),
                               QStringLiteral("web/crossword_page.js"),
                               QStringLiteral("results/result_line.js"),
-                              QStringLiteral("web/result_sender.js")};
+                              QStringLiteral("web/result_sender.js"),
+                              QStringLiteral("games/read_aloud.js")};
 
 // The game page's script and style, as the page carries them. Its script reports a finished game
 // to a learning platform that plays it, or as a result line.

@@ -29,12 +29,13 @@ export function acronym(args, lang = "C.UTF-8") {
 export const table = (path) => JSON.parse(readFileSync(join(root, "tests", path), "utf8"));
 
 export const engine = process.env.ACRONYM_BROWSER ?? "chromium";
-const engines = {
+export const engines = {
   chromium: {
     executablePath: "/usr/bin/chromium",
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
   },
-  firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr", extraPrefsFirefox: { "browser.download.alwaysOpenPanel": false } },
+  // Firefox reaches speech-dispatcher by itself: it would start one here, with no sound to play.
+  firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr", extraPrefsFirefox: { "browser.download.alwaysOpenPanel": false, "media.webspeech.synth.enabled": false } },
 };
 
 export let browser;
