@@ -49,28 +49,32 @@ class SoundDesktop(Desktop):
         return os.path.getsize(self.recording) // 2
 
     def sound_since(self, start, seconds):
-        """Seconds from the first loud sample after `start` to the last one, once a second of
-        silence follows the sound, or `seconds` have passed without any."""
+        """Seconds of sound after `start`, once a second of silence follows it, or `seconds` have
+        passed without any."""
         deadline = time.monotonic() + seconds
         while True:
             time.sleep(0.25)
-            samples = array.array("h")
             with open(self.recording, "rb") as recorded:
                 recorded.seek(start * 2)
-                samples.frombytes(recorded.read())
-            loud = [index for index, sample in enumerate(samples) if abs(sample) > LOUD]
-            if loud and len(samples) - loud[-1] > RATE or not loud and time.monotonic() > deadline:
-                return (loud[-1] - loud[0]) / RATE if loud else 0.0
+                samples = array.array("h", recorded.read((self.mark() - start) * 2))
+            loud = loud_span(samples)
+            if len(samples) - loud[1] > RATE if loud[1] else time.monotonic() > deadline:
+                return (loud[1] - loud[0]) / RATE
+
+
+def loud_span(samples):
+    """The first loud sample and the one after the last, (0, 0) in silence."""
+    loud = [index for index, sample in enumerate(samples) if abs(sample) > LOUD]
+    return (loud[0], loud[-1] + 1) if loud else (0, 0)
 
 
 def espeak_seconds(text, folder):
-    """How long espeak-ng alone takes to say `text` in Bulgarian, its silence at both ends left out."""
+    """How long espeak-ng alone takes to say `text` in Bulgarian."""
     path = os.path.join(folder, "espeak.wav")
     subprocess.run(["espeak-ng", "-v", "bg", "-w", path, text], check=True)
     with wave.open(path) as sound:
-        samples = array.array("h", sound.readframes(sound.getnframes()))
-        loud = [index for index, sample in enumerate(samples) if abs(sample) > LOUD]
-        return (loud[-1] - loud[0]) / sound.getframerate()
+        start, end = loud_span(array.array("h", sound.readframes(sound.getnframes())))
+        return (end - start) / sound.getframerate()
 
 
 def main():
