@@ -4,6 +4,8 @@
 #include "list_box.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
@@ -69,4 +71,27 @@ void ListBox::ListIndex(int position)
 int ListBox::ListCount() const
 {
     return count();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        tellChosen();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        tellChosen();
+    }
+}
+
+void ListBox::tellChosen()
+{
+    if (const int chosen = ListIndex(); chosen >= 0) {
+        emit rowChosen(item(chosen)->text());
+    }
 }

@@ -31,6 +31,17 @@ public:
     void ListIndex(int position) override;
     int ListCount() const override;
 
+signals:
+    /// The learner chose the row `text` with the mouse or a finger, or pressed Space on it; the
+    /// arrow keys, Home and End choose without a word, so that moving through the list is quiet.
+    void rowChosen(const QString &text);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void tellChosen();
+
     QHash<QString, QIcon> m_icons;
 };

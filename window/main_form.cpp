@@ -111,13 +111,9 @@ MainForm::MainForm(QWidget *parent)
     m_picture = place(new QLabel(this), QStringLiteral("Picture1"), pictureTwips, false);
     m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(m_list1[1], &QListWidget::itemSelectionChanged, this, &MainForm::showChosenPicture);
-    // A row chosen is read aloud; one that the board clears, or the focus alone, is not.
     for (ListBox *list : m_list1) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [list] {
-            if (const int chosen = list->ListIndex(); chosen >= 0) {
-                ReadAloud::shared().say(list->item(chosen)->text());
-            }
-        });
+        connect(list, &ListBox::rowChosen, this,
+                [](const QString &text) { ReadAloud::shared().say(text); });
     }
 
     m_command1 = {place(new FlatButton(QStringLiteral("Избрах"), rightColour, this),

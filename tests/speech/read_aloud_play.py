@@ -5,9 +5,10 @@
 
 Starts its own X server, session bus and PulseAudio with a null sink, whose monitor parec records;
 the program's speech goes through Qt's engine to speech-dispatcher and espeak-ng, and from there
-into the sink. With the switch off, choosing a row records silence; with it on, the word chosen,
-its explanation and the verdict of «Избрах» each record sound for about as long as espeak-ng alone
-takes to say that text (within a factor of two); then the crossword's first row, entered.
+into the sink. With the switch off, choosing a row records silence; with it on, moving with the
+arrow keys is quiet, and the word chosen with Space, its explanation and the verdict of «Избрах»
+each record sound for about as long as espeak-ng alone takes to say that text (within a factor of
+two); then the crossword's first row, entered.
 
     tests/speech/read_aloud_play.py PROGRAM
 """
@@ -102,11 +103,12 @@ def main():
                 failures.append(what)
 
         # Focus starts in the instructions: Tab to the words. End chooses the last row, Home the
-        # first; Space chooses the row that the focus is on.
-        heard("a word chosen with the switch off", ["Tab", "End"], None, 3)
+        # first, without a word; Space on a row has it read.
+        heard("a word chosen with the switch off", ["Tab", "End", "space"], None, 3)
         session.keys("shift+Tab")
         heard("the switch turned on", ["ctrl+shift+r"], None, 2)
-        heard("a word chosen", ["Tab", "Home"], "Аспарух")
+        heard("the arrow keys", ["Tab", "Up"], None, 3)
+        heard("a word chosen", ["Home", "space"], "Аспарух")
         heard("an explanation chosen", ["Tab", "Home", "space"],
               "български владетел, основател на Дунавска България")
         heard("«Избрах»", ["Tab", "Return"], "Аспарух: буква А, 2 от 9")
@@ -115,7 +117,7 @@ def main():
         heard("the crossword's first row entered", ["Tab"],
               "Дума 1: полуномадска народност, севернокавказки произход, 6 букви")
 
-    print("read aloud: %d passed, %d failed" % (6 - len(failures), len(failures)))
+    print("read aloud: %d passed, %d failed" % (7 - len(failures), len(failures)))
     return 1 if failures else 0
 
 
