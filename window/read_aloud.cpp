@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <algorithm>
 #ifdef ACRONYM_SPEECH
@@ -27,7 +28,10 @@ ReadAloud::ReadAloud() : QObject(QCoreApplication::instance()) {}
 
 ReadAloud &ReadAloud::shared()
 {
-    static auto *const one = new ReadAloud; // a child of the application, which deletes it
+    static QPointer<ReadAloud> one; // a child of the application, which deletes it
+    if (one.isNull()) {
+        one = new ReadAloud;
+    }
     return *one;
 }
 
