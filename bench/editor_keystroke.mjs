@@ -5,9 +5,10 @@
 // How long a keystroke takes in the editor's page with a puzzle of nine pictures, for each of 20
 // letters typed into «Пояснение 5», in Debian's Chromium with its processor slowed down six
 // times, as a school's slow laptop is: the page's own work (from the typed text's input event to
-// the page laid out anew after all that it changed), and the whole (from the key's event, so with
-// the browser's own editing of the field, which any page pays), beside the whole for a bare text
-// field. Prints the medians and the slowest. Run after a build, with the web tests' packages
+// the page laid out anew after all that it changed), the whole (from the key's event, so with the
+// browser's own editing of the field, which any page pays), and from the key's event reaching the
+// page to the end of the input event, the last two beside the same for a bare text field. Prints
+// the medians and the slowest. Run after a build, with the web tests' packages
 // installed (scripts/setup test):
 //
 //     node bench/editor_keystroke.mjs [--build build/default] [--pictures FOLDER] [--slowdown 6]
@@ -36,17 +37,25 @@ execFileSync(join(build, "app/acronym"), ["--html-editor", page]);
 
 // Types 20 letters into `field`, one at a time: the next is pressed once the page has handled the
 // last and rested. Each key's times: from its input event, and from its key event, to the page
-// laid out after the input has been handled.
+// laid out after the input has been handled, and from the key's event reaching the page to the
+// input event handled.
 async function keystrokesIn(tab, field) {
   await tab.evaluate(() => {
     window.keystrokes = [];
     let pressed = 0;
+    let reached = 0;
     let typed = 0;
-    addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
+    let handled = 0;
+    addEventListener("keydown", (event) => {
+      pressed = event.timeStamp;
+      reached = performance.now();
+    }, true);
     addEventListener("input", () => (typed = performance.now()), true);
-    document.addEventListener("input", () => {
+    // The window hears an event last, after every listener of the page's.
+    addEventListener("input", () => (handled = performance.now()));
+    addEventListener("input", () => {
       document.body.getBoundingClientRect();
-      window.keystrokes.push([performance.now() - typed, performance.now() - pressed]);
+      window.keystrokes.push([performance.now() - typed, performance.now() - pressed, handled - reached]);
     });
   });
   await tab.focus(field);
@@ -85,6 +94,8 @@ try {
   console.log(`  the page's work:      ${report(keystrokes, 0)}`);
   console.log(`  from the key's event: ${report(keystrokes, 1)}`);
   console.log(`  a bare text field, from the key's event: ${report(bareKeystrokes, 1)}`);
+  console.log(`  from keydown to the end of the input event: ${report(keystrokes, 2)}`);
+  console.log(`  a bare text field, the same: ${report(bareKeystrokes, 2)}`);
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });
