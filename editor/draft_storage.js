@@ -39,7 +39,9 @@ class DraftStorage {
     this.editor = editor;
     this.ids = new Map(); // each picture's id, by its data: address
     this.stored = new Set(); // the ids that IndexedDB has
-    window.addEventListener("pagehide", () => this.keeping !== undefined && this.keep());
+    // A change still waiting is kept as the page is hidden or left.
+    window.addEventListener("pagehide", () => this.keepWaiting());
+    document.addEventListener("visibilitychange", () => document.hidden && this.keepWaiting());
   }
 
   // A picture's id: one for each data: address, as long as the page is open.
@@ -65,17 +67,26 @@ class DraftStorage {
     return draftText({ ...draft, rows: draft.rows.map((row) => ({ ...row, picture: this.keptId(row) === undefined ? row.picture : `${keptPicture}${this.keptId(row)}` })) });
   }
 
-  // Keeps the draft once the change has been handled, not in its keystroke's event: what the
-  // teacher sees comes first. A page left before then keeps it as it goes.
+  // Marks the draft as changed. The editor keeps it once the change is on the screen
+  // (`keepWaiting`), not in its keystroke's event: what the teacher sees comes first. A hidden
+  // page shows nothing, so it keeps the change at once.
   keepSoon() {
-    this.keeping ??= setTimeout(() => this.keep());
+    this.waiting = true;
+    if (document.hidden) {
+      this.keep();
+    }
+  }
+
+  keepWaiting() {
+    if (this.waiting) {
+      this.keep();
+    }
   }
 
   // Keeps the draft in this browser: its text in localStorage at every change, each picture in
   // IndexedDB once, when it first comes; pictures that no row has any more are let go.
   keep() {
-    clearTimeout(this.keeping);
-    this.keeping = undefined;
+    this.waiting = false;
     if (this.migrating) {
       // A record kept as it was before stays until its pictures have come.
       return;

@@ -181,9 +181,16 @@ class EditorWindow {
     draft.rows.forEach((_, row) => this.showRow(row, letters[row]));
     showText(document.getElementById("spelled"), spelled(draft));
     this.unchecked = true;
-    // The reader goes through every line again once the keystroke is on the screen.
-    requestAnimationFrame(() => setTimeout(() => this.check()));
     this.storage.keepSoon();
+    // Once the change is on the screen, the reader goes through every line again and the draft
+    // is kept, both in one task: each task that a keystroke asks for adds to its time.
+    this.afterShown ??= requestAnimationFrame(() =>
+      setTimeout(() => {
+        this.afterShown = undefined;
+        this.check();
+        this.storage.keepWaiting();
+      }),
+    );
   }
 
   // The draft's problems, as they are now.

@@ -311,16 +311,26 @@ test("keeps the puzzle being made, and asks before it is left unsaved", async ()
   await tab.reload();
   assert.equal(await tab.$eval("#field-answer", (field) => field.value), "ТО");
   assert.equal(await tab.$eval("::-p-aria(Дума 1)", (field) => field.value), "Ток");
-  // A keystroke is kept after its event, or as the page is left.
+  // A keystroke is kept after its event, or as the page is hidden or left, which may come before
+  // the page is painted again.
   const kept = await tab.evaluate(() => {
+    const title = () => JSON.parse(localStorage.getItem(storageKey)).draft.title;
     const field = document.getElementById("field-title");
-    field.value = "Ток";
-    field.dispatchEvent(new Event("input"));
-    const typing = localStorage.getItem(storageKey);
+    const type = (text) => {
+      field.value = text;
+      field.dispatchEvent(new Event("input"));
+      return title();
+    };
+    const seen = [type("Ток")];
     dispatchEvent(new PageTransitionEvent("pagehide"));
-    return [typing, localStorage.getItem(storageKey)].map((record) => JSON.parse(record).draft.title);
+    seen.push(title(), type("Токът"));
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+    seen.push(title(), type("Токове"));
+    delete document.hidden;
+    return seen;
   });
-  assert.deepEqual(kept, ["", "Ток"]);
+  assert.deepEqual(kept, ["", "Ток", "Ток", "Токът", "Токове"]);
   await tab.click("#field-title");
   await tab.close({ runBeforeUnload: true });
   await leaving;
