@@ -39,6 +39,7 @@ class DraftStorage {
     this.editor = editor;
     this.ids = new Map(); // each picture's id, by its data: address
     this.stored = new Set(); // the ids that IndexedDB has
+    this.waiting = false; // a change not kept yet
     // A change still waiting is kept as the page is hidden or left.
     window.addEventListener("pagehide", () => this.keepWaiting());
     document.addEventListener("visibilitychange", () => document.hidden && this.keepWaiting());
