@@ -16,14 +16,18 @@ acronym(["--html", page]);
 const explanation = "български владетел, основател на Дунавска България";
 
 test("reads aloud, only while its switch is on, what the learner chooses and what the game says", async (t) => {
-  const speech = await speechSession();
-  t.after(speech.close);
+  // The browsers are closed before their setting, whose folder is their home.
+  const [speech, browsers] = [await speechSession(), []];
+  t.after(async () => {
+    await Promise.all(browsers.map((browser) => browser.close()));
+    await speech.close();
+  });
   // The engine in the setting, Chromium told to reach speech-dispatcher or not, with a tab of the page that notes the text
   // of each utterance, which is still spoken.
   const opened = async (dispatcher) => {
     const args = [...(engines[engine].args ?? []), ...(dispatcher ? ["--enable-speech-dispatcher"] : [])];
     const browser = await puppeteer.launch({ ...engines[engine], env: speech.env, args, extraPrefsFirefox: { "media.webspeech.synth.enabled": true } });
-    t.after(() => browser.close());
+    browsers.push(browser);
     const tab = await browser.newPage();
     await tab.evaluateOnNewDocument(() => {
       const speak = speechSynthesis.speak.bind(speechSynthesis);

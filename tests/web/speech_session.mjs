@@ -43,7 +43,8 @@ export async function speechSession() {
       child.kill();
       await once(child, "exit");
     }
-    rmSync(run, { recursive: true, force: true });
+    // A browser's crash reporter may still be writing there for a moment after it closes.
+    rmSync(run, { recursive: true, force: true, maxRetries: 10 });
   };
   return { env, record, close };
 }
