@@ -17,7 +17,8 @@ const explanation = "български владетел, основател н�
 
 test("reads aloud, only while its switch is on, what the learner chooses and what the game says", async (t) => {
   // The browsers are closed before their setting, whose folder is their home.
-  const [speech, browsers] = [await speechSession(), []];
+  const speech = await speechSession();
+  const browsers = [];
   t.after(async () => {
     await Promise.all(browsers.map((browser) => browser.close()));
     await speech.close();
